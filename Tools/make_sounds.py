@@ -11,7 +11,7 @@ from synth import (BELL_MODES, RATE, TAU, burst, chime, clink, contour, crackle,
                    knock, mix, noise, pitch, pluck, random, squeak, struck, swish, times)
 
 QUALITY = 2
-# About 8 dB under the voices, so that speech carries over any tune.
+# About 6 dB under the voices, so that speech carries over any tune.
 MUSIC_RMS = 0.05
 QUIET, NORMAL, LOUD = 0.3, 0.55, 0.8
 
