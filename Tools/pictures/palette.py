@@ -1,0 +1,16 @@
+"""The colours that all pictures share."""
+
+INK = "#3b2a22"
+WHITE = "#ffffff"
+CREAM = "#f8ecd0"
+GOLD, DARK_GOLD, LIGHT_GOLD = "#eeb63f", "#bf8428", "#ffe596"
+STEEL, DARK_STEEL, LIGHT_STEEL = "#aab6bf", "#6c7883", "#e3eaee"
+COPPER = "#d0804b"
+WOOD, DARK_WOOD, LIGHT_WOOD = "#a96e3d", "#74492b", "#dcae72"
+RED, DARK_RED = "#d24b3c", "#a03a30"
+ORANGE, DARK_ORANGE = "#f08a2c", "#d36a1f"
+GREEN, DARK_GREEN, LIGHT_GREEN = "#78ab50", "#3f7549", "#a6c86a"
+BLUE, DARK_BLUE, SKY = "#4886c6", "#2b3263", "#aedcec"
+PURPLE = "#6b4a8a"
+SKIN, BLUSH = "#f4c59c", "#ec9a80"
+CLEAR = (0, 0, 0, 0)
