@@ -26,7 +26,7 @@ def key_bow(c, color, shape):
 
 
 def key(c, color, shape):
-    with c.at(0, -1, turn=-45):
+    with c.at(-2, -1, turn=-45):
         key_blade(c, color)
         key_bow(c, color, shape)
 
@@ -124,7 +124,7 @@ def apple(c):
 
 
 def bread(c):
-    with c.at(0, 0, turn=-18):
+    with c.at(-2, 0, 0.93, turn=-18):
         c.blob([-50, 24, -46, -14, 0, -32, 46, -14, 50, 24, 0, 26], COPPER)
         for x in (-22, 0, 22):
             c.curve([x + 3, -16, x - 3, -7, x - 4, 5], CREAM, 6)
