@@ -1,0 +1,11 @@
+#include "CodeBase/Types/GameTypes.h"
+#include "Engine/Assets/TypeCatalog.h"
+
+namespace CodeBase {
+
+void RegisterCutsceneTypes(Engine::TypeCatalog& catalog)
+{
+    catalog.Add<>();
+}
+
+} // namespace CodeBase

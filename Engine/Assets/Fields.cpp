@@ -1,0 +1,111 @@
+#include "Engine/Assets/Fields.h"
+
+#include <fmt/core.h>
+
+namespace Engine {
+
+Fields::Fields(const DataNode& owner, std::vector<DataMember> members)
+    : _owner(&owner), _members(std::move(members)), _declared(_members.size())
+{
+}
+
+template <class Number>
+Fields& Fields::ReadRanged(std::string_view name, Number& member, Number min, Number max)
+{
+    Number number = member;
+    if (!Read(name, &number, &ReadInto<Number>))
+        return *this;
+    if (number >= min && number <= max) {
+        member = number;
+    } else {
+        const DataSource& source = Take(name)->Source();
+        source.Report().Add(source.Fault(_owner->PathTo(name), fmt::format("must be from {} to {}", min, max)));
+    }
+    return *this;
+}
+
+Fields& Fields::Ranged(std::string_view name, float& member, float min, float max)
+{
+    return ReadRanged(name, member, min, max);
+}
+
+Fields& Fields::Ranged(std::string_view name, int& member, int min, int max)
+{
+    return ReadRanged(name, member, min, max);
+}
+
+Fields& Fields::Rule(std::string_view name, std::string_view problem, std::function<bool()> holds)
+{
+    if (!_owner || !_owner->Source().Report().TriesRules())
+        return *this;
+    return Rule(name, [problem = std::string(problem), holds = std::move(holds)](const Complain& complain) {
+        if (!holds())
+            complain(problem);
+    });
+}
+
+Fields& Fields::Rule(std::string_view name, std::function<void(const Complain&)> check)
+{
+    if (!_owner || !_owner->Source().Report().TriesRules())
+        return *this;
+
+    const DataSource* source = &_owner->Source();
+    source->Report().Defer([source, path = _owner->PathTo(name), check = std::move(check)] {
+        const Complain complain = [&](std::string_view problem) { source->Report().Add(source->Fault(path, problem)); };
+        try {
+            check(complain);
+        } catch (const std::exception& error) {
+            complain(error.what());
+        }
+    });
+    return *this;
+}
+
+const DataNode* Fields::Take(std::string_view name)
+{
+    const DataNode* node = nullptr;
+    for (std::size_t index = 0; index < _members.size(); ++index) {
+        if (_members[index].name == name) {
+            _declared[index] = true;
+            node = &_members[index].node;
+        }
+    }
+    return node && !node->Raw().IsNull() ? node : nullptr;
+}
+
+void Fields::Finish()
+{
+    for (std::size_t index = 0; index < _members.size(); ++index) {
+        const DataNode& node = _members[index].node;
+        if (!_declared[index])
+            node.Source().Report().Add(node.Source().Fault(node.Path(), "unknown field"));
+    }
+}
+
+bool Fields::Read(std::string_view name, void* member, Reader reader)
+{
+    const DataNode* node = Take(name);
+    if (!node)
+        return false;
+    try {
+        reader(*node, member);
+    } catch (const DataError& error) {
+        node->Source().Report().Add(error.what());
+    }
+    return true;
+}
+
+void Fields::Missing(std::string_view name) const
+{
+    const DataSource& source = _owner->Source();
+    source.Report().Add(source.Fault(_owner->PathTo(name), "required, but missing"));
+}
+
+Operation FindOperation(DataObject& object, std::string_view name)
+{
+    Fields fields(name);
+    object.Describe(fields);
+    return fields.FoundOperation();
+}
+
+} // namespace Engine

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "Engine/Assets/DataObject.h"
+#include "Engine/Assets/Operation.h"
+
+#include <memory>
+
+namespace Engine {
+
+/// What `Describe` declares its editor fields, operations and rules to. A null in data counts as left out.
+class Fields {
+public:
+    using Complain = std::function<void(std::string_view problem)>;
+
+    /// Reads `members`, which stand in `owner`. Of two members with one name the later holds.
+    Fields(const DataNode& owner, std::vector<DataMember> members);
+    explicit Fields(const DataNode& owner) : Fields(owner, owner.Members()) {}
+    /// Reads nothing, and looks for one operation.
+    explicit Fields(std::string_view operationName) : _operationName(operationName) {}
+
+    template <class T>
+    Fields& Required(std::string_view name, T& member)
+    {
+        if (_owner && !Read(name, &member, &ReadInto<T>))
+            Missing(name);
+        return *this;
+    }
+
+    /// Left out, the member keeps its value.
+    template <class T>
+    Fields& Optional(std::string_view name, T& member)
+    {
+        Read(name, &member, &ReadInto<T>);
+        return *this;
+    }
+
+    /// Left out, the editor-reset step fills the member: `Sibling`, `Self`, `AllInScene` or a function without
+    /// parameters.
+    template <class T, class Reset>
+    Fields& Optional(std::string_view name, T& member, Reset reset)
+    {
+        if (_owner && !Read(name, &member, &ReadInto<T>))
+            RunReset(member, reset);
+        return *this;
+    }
+
+    /// The same, and a fault if the member is still empty afterwards.
+    template <class T, class Reset>
+    Fields& Required(std::string_view name, T& member, Reset reset)
+    {
+        if (_owner && !Read(name, &member, &ReadInto<T>)) {
+            RunReset(member, reset);
+            if (!member)
+                Missing(name);
+        }
+        return *this;
+    }
+
+    /// An optional number that must lie from `min` to `max`.
+    Fields& Ranged(std::string_view name, float& member, float min, float max);
+    Fields& Ranged(std::string_view name, int& member, int min, int max);
+
+    template <class T, class Class, class Result, class... Args>
+    Fields& Callable(std::string_view name, T* object, Result (Class::*method)(Args...))
+    {
+        if (name == _operationName) {
+            _operation = Operation(std::function<void(std::decay_t<Args>...)>(
+                [object, method](std::decay_t<Args>... args) { (object->*method)(std::move(args)...); }));
+        }
+        return *this;
+    }
+
+    /// `function` returns nothing and takes its parameters by value.
+    template <class Function>
+    Fields& Callable(std::string_view name, Function function)
+    {
+        if (name == _operationName)
+            _operation = Operation(std::function(std::move(function)));
+        return *this;
+    }
+
+    /// Rules are tried only by `--check`, once the whole file has been read, so they may look at other components.
+    /// The game itself must still cope with data that breaks them.
+    Fields& Rule(std::string_view name, std::string_view problem, std::function<bool()> holds);
+    Fields& Rule(std::string_view name, std::function<void(const Complain&)> check);
+
+    /// An optional list, with the rule that it is not empty.
+    template <class List>
+    Fields& NotEmpty(std::string_view name, List& list)
+    {
+        return Optional(name, list).Rule(name, "must not be empty", [&list] { return !list.empty(); });
+    }
+
+    /// The raw data of a field that the caller reads itself; nothing if it is left out or nothing is being read.
+    const DataNode* Take(std::string_view name);
+    /// Reports the members that nothing has declared.
+    void Finish();
+
+    const Operation& FoundOperation() const { return _operation; }
+
+private:
+    using Reader = void (*)(const DataNode&, void* member);
+
+    template <class T>
+    static void ReadInto(const DataNode& node, void* member)
+    {
+        ReadField(node, *static_cast<T*>(member));
+    }
+
+    template <class T, class Reset>
+    void RunReset(T& member, Reset& reset) const
+    {
+        if constexpr (std::is_invocable_v<Reset>)
+            reset();
+        else
+            reset(*_owner, member);
+    }
+
+    template <class Number>
+    Fields& ReadRanged(std::string_view name, Number& member, Number min, Number max);
+    bool Read(std::string_view name, void* member, Reader reader);
+    void Missing(std::string_view name) const;
+
+    const DataNode* _owner = nullptr;
+    std::vector<DataMember> _members;
+    std::vector<bool> _declared;
+    std::string_view _operationName;
+    Operation _operation;
+};
+
+/// The operation that `object` declares under that name, or an empty one.
+Operation FindOperation(DataObject& object, std::string_view name);
+
+/// A record is any type with a public `Describe(Fields&)`.
+template <class Record>
+    requires requires(Record& record, Fields& fields) { record.Describe(fields); }
+void ReadField(const DataNode& node, Record& record)
+{
+    Fields fields(node);
+    record.Describe(fields);
+    fields.Finish();
+}
+
+} // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Host/Options.h"
+
+#include <memory>
+
+namespace Engine {
+
+class TypeCatalog;
+
+/// Adds a game's own components and assets to the engine's.
+using RegisterGameTypes = void (*)(TypeCatalog& catalog);
+
+/// Owns the engine's systems and runs them frame by frame, with a window or without.
+class Application {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60;
+
+    /// Throws if the assets or the window cannot be opened.
+    Application(Options options, RegisterGameTypes registerGameTypes);
+    ~Application();
+
+    /// Loads the first scene. Throws if it cannot be built.
+    void Start();
+    void Frame(float seconds = FrameSeconds);
+    /// Runs frames until the player quits or `--frames` is reached. Returns the exit status.
+    int Run();
+
+    /// The application goes to the background or comes back.
+    void SetPaused(bool paused);
+
+private:
+    struct Systems;
+
+    Options _options;
+    std::unique_ptr<Systems> _systems;
+};
+
+} // namespace Engine

@@ -1,0 +1,74 @@
+#include "Engine/Host/AssetCheck.h"
+
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Assets/Project.h"
+#include "Engine/Scene/SceneBuilder.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace Engine {
+namespace {
+
+void CheckAsset(Asset& asset, SceneBuilder& builder)
+{
+    if (const auto* scene = dynamic_cast<const Scene*>(&asset))
+        builder.Build(*scene);
+    else if (const auto* objectTemplate = dynamic_cast<const Template*>(&asset))
+        builder.Build(*objectTemplate, {});
+
+    try {
+        asset.Check();
+    } catch (const DataError& error) {
+        throw DataError(fmt::format("{}: {}", asset.File(), error.what()));
+    }
+}
+
+void CheckProject(AssetLibrary& library, std::vector<std::string>& faults)
+{
+    const Project& project = library.Settings();
+    const auto expect = [&](std::string_view field, const std::string& key) {
+        if (!library.Contains(key))
+            faults.push_back(fmt::format("{}: {}: no asset \"{}\"", project.File(), field, key));
+    };
+    for (const std::string& scene : project.scenes)
+        expect("scenes", scene);
+    for (const auto& [shortKey, key] : project.keys)
+        expect("keys." + shortKey, key);
+}
+
+} // namespace
+
+std::vector<std::string> CheckAssets()
+{
+    AssetLibrary& library = AssetLibrary::Current();
+    std::map<std::string, std::string> problems;
+    std::set<std::string> parts;
+    for (const std::string& key : library.Keys()) {
+        SceneBuilder builder;
+        try {
+            CheckAsset(*library.Load<Asset>(key), builder);
+        } catch (const DataError& error) {
+            problems[key] = error.what();
+        }
+        parts.insert(builder.TemplatesUsed().begin(), builder.TemplatesUsed().end());
+    }
+
+    std::vector<std::string> faults;
+    CheckProject(library, faults);
+    for (const auto& [key, problem] : problems) {
+        // A template that is part of something else may rely on its surroundings, and was judged there.
+        if (parts.contains(key))
+            continue;
+        std::istringstream lines(problem);
+        for (std::string line; std::getline(lines, line);) {
+            if (std::ranges::find(faults, line) == faults.end())
+                faults.push_back(line);
+        }
+    }
+    return faults;
+}
+
+} // namespace Engine

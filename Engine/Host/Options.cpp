@@ -1,0 +1,87 @@
+#include "Engine/Host/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+constexpr int SmallestSide = 64;
+constexpr int LargestSide = 8192;
+
+template <class Number>
+Number ParseNumber(std::string_view option, std::string_view text, Number min, Number max)
+{
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < min || number > max)
+        throw std::invalid_argument(fmt::format("{} needs a number from {} to {}, not \"{}\"", option, min, max, text));
+    return number;
+}
+
+void ParseSize(std::string_view text, Options& options)
+{
+    const auto cross = text.find('x');
+    if (cross == std::string_view::npos)
+        throw std::invalid_argument(fmt::format("--size needs a size such as 1280x720, not \"{}\"", text));
+    options.width = ParseNumber("--size", text.substr(0, cross), SmallestSide, LargestSide);
+    options.height = ParseNumber("--size", text.substr(cross + 1), SmallestSide, LargestSide);
+}
+
+std::string DefaultProfileFolder()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return fmt::format("{}/tiptoe", data);
+    const char* home = std::getenv("HOME");
+    return fmt::format("{}/.local/share/tiptoe", home ? home : ".");
+}
+
+} // namespace
+
+Options Options::Parse(std::span<char* const> arguments)
+{
+    Options options;
+    options.profileFolder = DefaultProfileFolder();
+
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view option = arguments[index];
+        const auto value = [&]() -> std::string {
+            if (++index == arguments.size())
+                throw std::invalid_argument(fmt::format("{} needs a value", option));
+            return arguments[index];
+        };
+
+        if (option == "--phone")
+            options.phone = true;
+        else if (option == "--headless")
+            options.headless = true;
+        else if (option == "--gizmos")
+            options.gizmos = true;
+        else if (option == "--check")
+            options.check = options.headless = true;
+        else if (option == "--verbose")
+            options.verbose = true;
+        else if (option == "--size")
+            ParseSize(value(), options);
+        else if (option == "--assets")
+            options.assetFolders = {value()};
+        else if (option == "--profile")
+            options.profileFolder = value();
+        else if (option == "--screenshot")
+            options.screenshot = value();
+        else if (option == "--seed")
+            options.seed = ParseNumber(option, value(), std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max());
+        else if (option == "--frames")
+            options.frames = ParseNumber(option, value(), 1, std::numeric_limits<int>::max());
+        else
+            throw std::invalid_argument(fmt::format("unknown option \"{}\"", option));
+    }
+
+    if (!options.screenshot.empty() && (!options.frames || options.headless))
+        throw std::invalid_argument("--screenshot needs --frames and a window");
+    return options;
+}
+
+} // namespace Engine

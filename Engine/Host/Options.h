@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/Core/Log.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// What stands in for the device and the editor. Game code reads none of it.
+struct Options {
+    /// Where several folders have an asset, the first holds.
+    std::vector<std::string> assetFolders;
+    std::string profileFolder;
+    /// The scene to start with, if not the first of the build list.
+    std::string firstScene;
+    int width = 1280;
+    int height = 720;
+    std::optional<std::uint64_t> seed;
+    std::optional<int> frames;
+    std::string screenshot;
+    bool phone = false;
+    bool headless = false;
+    bool gizmos = false;
+    bool check = false;
+    bool verbose = false;
+    /// Takes the log instead of standard error.
+    Logger::Sink logSink;
+
+    /// Throws `std::invalid_argument` with one clear line.
+    static Options Parse(std::span<char* const> arguments);
+};
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+#include "Engine/Host/Program.h"
+
+#include "Engine/Assets/AssetFiles.h"
+#include "Engine/Host/AssetCheck.h"
+
+namespace Engine {
+namespace {
+
+constexpr int Failed = 1;
+constexpr int CannotStart = 2;
+
+int PrintFaults()
+{
+    const std::vector<std::string> faults = CheckAssets();
+    for (const std::string& fault : faults)
+        fmt::print("{}\n", fault);
+    if (faults.empty())
+        fmt::print("The assets are sound.\n");
+    return faults.empty() ? 0 : Failed;
+}
+
+} // namespace
+
+int RunProgram(int argc, char** argv, const std::string& assetFolder, RegisterGameTypes registerGameTypes)
+{
+    int statusOnFailure = CannotStart;
+    try {
+        Options options = Options::Parse({argv + 1, argv + argc});
+        if (options.assetFolders.empty())
+            options.assetFolders = {FindFolderNearProgram(assetFolder)};
+
+        Application application(options, registerGameTypes);
+        statusOnFailure = Failed;
+        if (options.check)
+            return PrintFaults();
+        application.Start();
+        return application.Run();
+    } catch (const std::exception& error) {
+        const std::string_view path = argv[0];
+        fmt::print(stderr, "{}: {}\n", path.substr(path.rfind('/') + 1), error.what());
+        return statusOnFailure;
+    }
+}
+
+} // namespace Engine

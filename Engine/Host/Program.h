@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Engine/Host/Application.h"
+
+namespace Engine {
+
+/// The whole of a `main`. The exit status is 2 if the program could not be set up as asked, and 1 if it failed.
+int RunProgram(int argc, char** argv, const std::string& assetFolder, RegisterGameTypes registerGameTypes);
+
+} // namespace Engine

@@ -1,0 +1,183 @@
+#include "Engine/Scene/World.h"
+
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Assets/Project.h"
+#include "Engine/Assets/TypeCatalog.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/SceneBuilder.h"
+#include "Engine/Scene/StartEvent.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+World::~World()
+{
+    Clear();
+}
+
+Task<> World::LoadScene(std::string key)
+{
+    co_await NextFrame();
+    LoadSceneNow(key);
+}
+
+Task<> World::LoadScene(int buildIndex)
+{
+    const auto& scenes = AssetLibrary::Current().Settings().scenes;
+    if (buildIndex < 0 || buildIndex >= std::ssize(scenes))
+        throw DataError(fmt::format("the build list has no scene {}", buildIndex));
+    co_await LoadScene(scenes[buildIndex]);
+}
+
+void World::LoadSceneNow(std::string_view key)
+{
+    const auto scene = AssetLibrary::Current().Load<Scene>(key);
+    SceneObject::List roots = SceneBuilder().Build(*scene);
+
+    DestroyRoots(false);
+    _sceneKey = scene->Key();
+    Log::Information("Entering the scene {}", _sceneKey);
+
+    std::vector<SceneObject*> trees;
+    for (auto& root : roots)
+        trees.push_back(&Place(std::move(root), nullptr));
+    BringToLife(trees);
+}
+
+int World::SceneIndex() const
+{
+    const auto& scenes = AssetLibrary::Current().Settings().scenes;
+    const auto found = std::ranges::find(scenes, _sceneKey);
+    return found != scenes.end() ? static_cast<int>(found - scenes.begin()) : -1;
+}
+
+SceneObject& World::Create(std::string name, SceneObject* parent)
+{
+    return Place(std::make_unique<SceneObject>(std::move(name)), parent);
+}
+
+SceneObject& World::Instantiate(const Template& objectTemplate, SceneObject* parent)
+{
+    SceneObject& object = Place(SceneBuilder().Build(objectTemplate, _roots), parent);
+    BringToLife({&object});
+    return object;
+}
+
+SceneObject* World::Find(std::string_view path) const
+{
+    if (path.starts_with('/'))
+        path.remove_prefix(1);
+    const std::string_view name = path.substr(0, path.find('/'));
+    const auto root = std::ranges::find(_roots, name, &SceneObject::Name);
+    return root != _roots.end() ? (*root)->Find(path.substr(std::min(name.size() + 1, path.size()))) : nullptr;
+}
+
+void World::RunStarts()
+{
+    // What a start callback switches on starts in this same pass.
+    for (std::size_t index = 0; index < _starting.size(); ++index) {
+        Component* component = _starting[index].Get();
+        if (!component || !component->_running || std::exchange(component->_started, true))
+            continue;
+        Enlist(*component);
+        Guarded([component] { component->OnStart(); });
+    }
+    _starting.clear();
+}
+
+void World::DrawGizmos()
+{
+    for (const Ref<Component>& component : FindAll<Component>()) {
+        if (component && component->_running)
+            Guarded([&component] { component->OnDrawGizmos(); });
+    }
+}
+
+void World::ReportPause(bool paused)
+{
+    for (const Ref<Component>& component : FindAll<Component>()) {
+        if (component && component->_running)
+            Guarded([&component, paused] { component->OnApplicationPause(paused); });
+    }
+}
+
+void World::Clear()
+{
+    DestroyRoots(true);
+    FreeDestroyed();
+}
+
+void World::ThrowMissingComponent(const Template& objectTemplate, const std::type_info& type)
+{
+    throw DataError(fmt::format("{}: the root object has no {}", objectTemplate.File(), TypeName(type)));
+}
+
+SceneObject& World::Place(std::unique_ptr<SceneObject> object, SceneObject* parent)
+{
+    SceneObject& placed = parent ? parent->Adopt(std::move(object)) : *_roots.emplace_back(std::move(object));
+    placed.MarkInWorld();
+    ++_treeVersion;
+    return placed;
+}
+
+void World::BringToLife(const std::vector<SceneObject*>& trees)
+{
+    Components components;
+    for (const SceneObject* tree : trees)
+        tree->CollectInChildren(components);
+
+    for (const auto step : {&Component::Create, &Component::UpdateRunning}) {
+        for (const Ref<Component>& component : components) {
+            if (component)
+                (*component.*step)();
+        }
+    }
+}
+
+void World::DestroyRoots(bool keptOnesToo)
+{
+    // The newest first: a scene's objects may still need the kept ones while they go.
+    const auto doomed = [keptOnesToo](const auto& root) { return keptOnesToo || !root->_keptAcrossScenes; };
+    for (auto root = std::find_if(_roots.rbegin(), _roots.rend(), doomed); root != _roots.rend();
+         root = std::find_if(_roots.rbegin(), _roots.rend(), doomed))
+        (*root)->Destroy();
+}
+
+void World::Enlist(Component& component)
+{
+    if (!component._started) {
+        _starting.emplace_back(&component);
+        return;
+    }
+    for (const auto& [hook, list] :
+         {std::pair{Component::PhysicsStep, &_stepping}, std::pair{Component::Update, &_updating},
+          std::pair{Component::LateUpdate, &_lateUpdating}}) {
+        if (component.Wants(hook) && !(component._listed & hook)) {
+            component._listed |= hook;
+            list->emplace_back(&component);
+        }
+    }
+}
+
+void World::Run(Components& components, Component::Hook hook, void (Component::*callback)())
+{
+    for (std::size_t index = 0, count = components.size(); index < count; ++index) {
+        if (Component* component = components[index].Get(); component && component->_running)
+            Guarded([component, callback] { (component->*callback)(); });
+    }
+    std::erase_if(components, [hook](const Ref<Component>& component) {
+        if (component && component->_running && component->Wants(hook))
+            return false;
+        if (component)
+            component->_listed &= ~hook;
+        return true;
+    });
+}
+
+void RegisterSceneTypes(TypeCatalog& catalog)
+{
+    catalog.Add<Scene, Template, StartEvent>();
+}
+
+} // namespace Engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Engine/Core/Ambient.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Template.h"
+
+namespace Engine {
+
+class TypeCatalog;
+
+/// The objects that are in play: the one loaded scene, and what was kept from earlier ones.
+class World : public Ambient<World> {
+public:
+    ~World();
+
+    /// Replaces the scene, on a later frame. A scene that cannot be built leaves the old one in place.
+    Task<> LoadScene(std::string key);
+    /// The same for an entry of the project's build list.
+    Task<> LoadScene(int buildIndex);
+    void LoadSceneNow(std::string_view key);
+    const std::string& SceneKey() const { return _sceneKey; }
+    /// The scene's place in the build list, or -1.
+    int SceneIndex() const;
+
+    SceneObject& Create(std::string name, SceneObject* parent = nullptr);
+    /// The template's own pose becomes the local pose.
+    SceneObject& Instantiate(const Template& objectTemplate, SceneObject* parent = nullptr);
+    /// Instantiates, and gives the root's component of that type.
+    template <class T>
+    T& Instantiate(const Template& objectTemplate, SceneObject* parent = nullptr)
+    {
+        T* component = Instantiate(objectTemplate, parent).Get<T>();
+        if (!component)
+            ThrowMissingComponent(objectTemplate, typeid(T));
+        return *component;
+    }
+
+    const SceneObject::List& Roots() const { return _roots; }
+    /// The object at a path such as "/Yard/ShedDoor", or null.
+    SceneObject* Find(std::string_view path) const;
+
+    /// Every component of that type in tree order, inactive ones included.
+    template <class T>
+    std::vector<Ref<T>> FindAll() const
+    {
+        std::vector<Ref<T>> found;
+        for (const auto& root : _roots)
+            root->CollectInChildren(found);
+        return found;
+    }
+
+    /// Grows whenever an object is added, removed, moved in the tree or switched on or off.
+    std::uint64_t TreeVersion() const { return _treeVersion; }
+
+    // The steps of a frame, for the host.
+    void RunStarts();
+    void RunPhysicsStep() { Run(_stepping, Component::PhysicsStep, &Component::OnPhysicsStep); }
+    void RunUpdates() { Run(_updating, Component::Update, &Component::OnUpdate); }
+    void RunLateUpdates() { Run(_lateUpdating, Component::LateUpdate, &Component::OnLateUpdate); }
+    void DrawGizmos();
+    void ReportPause(bool paused);
+    void FreeDestroyed() { _destroyed.clear(); }
+    /// Destroys everything, kept objects included.
+    void Clear();
+
+private:
+    friend class Component;
+    friend class SceneObject;
+
+    using Components = std::vector<Ref<Component>>;
+
+    [[noreturn]] static void ThrowMissingComponent(const Template& objectTemplate, const std::type_info& type);
+    SceneObject& Place(std::unique_ptr<SceneObject> object, SceneObject* parent);
+    void BringToLife(const std::vector<SceneObject*>& trees);
+    void DestroyRoots(bool keptOnesToo);
+    void Enlist(Component& component);
+    void Run(Components& components, Component::Hook hook, void (Component::*callback)());
+    void Bury(std::unique_ptr<SceneObject> object) { _destroyed.push_back(std::move(object)); }
+
+    SceneObject::List _roots;
+    SceneObject::List _destroyed;
+    std::string _sceneKey;
+    std::uint64_t _treeVersion = 0;
+    Components _starting;
+    Components _stepping;
+    Components _updating;
+    Components _lateUpdating;
+};
+
+void RegisterSceneTypes(TypeCatalog& catalog);
+
+} // namespace Engine
