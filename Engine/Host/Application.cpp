@@ -3,10 +3,14 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Assets/Project.h"
 #include "Engine/Assets/TypeCatalog.h"
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Injection/Scope.h"
+#include "Engine/Input/InputDevices.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Platform/PlatformServices.h"
 #include "Engine/Scene/World.h"
 
 #include <random>
@@ -18,6 +22,8 @@ struct FullCatalog : TypeCatalog {
     explicit FullCatalog(RegisterGameTypes registerGameTypes)
     {
         RegisterSceneTypes(*this);
+        RegisterLocalizationTypes(*this);
+        RegisterAudioTypes(*this);
 
         registerGameTypes(*this);
     }
@@ -37,11 +43,19 @@ struct Application::Systems {
     Scheduler scheduler;
     FullCatalog catalog{registerGameTypes};
     AssetLibrary assets{options.assetFolders, options.check};
+    PlatformServices platform{{.platform = options.phone ? RuntimePlatform::Phone : RuntimePlatform::Desktop,
+                               .width = options.width,
+                               .height = options.height,
+                               .profileFolder = options.profileFolder,
+                               .useBrowser = !options.headless}};
 
     // Floor 3
+    InputDevices input{options.phone};
+    Localization localization{options.headless ? "" : Device::SystemLanguage()};
 
     // Floor 4
     Scopes scopes;
+    AudioSystem audio{options.headless || options.check ? AudioSystem::Output::None : AudioSystem::Output::Speakers};
 
     // Floors 5 and up
 
@@ -68,9 +82,12 @@ void Application::Start()
 void Application::Frame(float seconds)
 {
     Systems& systems = *_systems;
-    systems.clock.BeginFrame(seconds);
+    const bool frozen = systems.platform.ads.IsCardUp();
+    systems.clock.BeginFrame(seconds, frozen);
+    systems.audio.SetPaused(frozen || _paused);
 
     // 1. Device events, then input-action callbacks.
+    systems.input.Update(frozen);
 
     // 2. Start callbacks.
     systems.world.RunStarts();
@@ -95,23 +112,29 @@ void Application::Frame(float seconds)
     systems.world.RunLateUpdates();
 
     // 9. Drawing and sound, then end-of-frame waits.
+    systems.audio.Update(systems.clock.RealDelta());
 
     systems.scheduler.ResumeEndOfFrame();
 
     // 10. What was destroyed during the frame.
     systems.world.FreeDestroyed();
+    systems.platform.preferences.Flush();
 }
 
 int Application::Run()
 {
-    for (int frame = 0; !_options.frames || frame < *_options.frames; ++frame)
+    for (int frame = 0; !Device::QuitRequested() && (!_options.frames || frame < *_options.frames); ++frame)
         Frame();
     return _options.frames && _systems->logger.ErrorCount() > 0 ? 1 : 0;
 }
 
 void Application::SetPaused(bool paused)
 {
+    _paused = paused;
+    _systems->audio.SetPaused(paused || _systems->platform.ads.IsCardUp());
     _systems->world.ReportPause(paused);
+    if (!paused)
+        _systems->platform.ads.ReportAppReturn();
 }
 
 } // namespace Engine

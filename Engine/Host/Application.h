@@ -34,6 +34,7 @@ private:
 
     Options _options;
     std::unique_ptr<Systems> _systems;
+    bool _paused = false;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "Engine/Host/Application.h"
 #include "Engine/Scene/World.h"
+#include "Tests/Support/Hands.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 #include <map>
@@ -59,6 +60,8 @@ public:
     bool Logged(std::string_view text) const;
     /// The errors logged since the last call, one to a line.
     std::string TakeErrors() { return std::exchange(_errors, {}); }
+
+    Hands hands{*this};
 
 private:
     void Launch(const std::string& firstScene);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Math.h"
+
+namespace Engine {
+class UiRect;
+}
+
+namespace CodeBase::Input {
+
+/// All player input: buttons as events, movement as values. Positions are screen pixels.
+class IInputSystem {
+public:
+    virtual ~IInputSystem() = default;
+
+    Engine::Event<> OnEscapePressed;
+    /// The press, with the pointer's position.
+    Engine::Event<Engine::Vec2> OnInteractStarted;
+    /// The release, with the pointer's position.
+    Engine::Event<Engine::Vec2> OnInteractPerformed;
+    /// From 1 to 7; never on a mobile platform.
+    Engine::Event<int> OnNumberButtonPerformed;
+    Engine::Event<> OnSit;
+    Engine::Event<> OnThrowPreformed;
+    Engine::Event<> OnHintRequested;
+    Engine::Event<> OnEPressed;
+    Engine::Event<> OnQPressed;
+    Engine::Event<> OnInventoryOpen;
+
+    virtual Engine::Vec2 MoveVector() const = 0;
+    virtual Engine::Vec2 LookVector() const = 0;
+    virtual Engine::Vec3 PointerPosition() const = 0;
+    /// True between a press and its release; on a mobile platform also before the first release.
+    virtual bool HasPointer() const = 0;
+
+    /// The on-screen joystick's rectangle. When the first finger lands in it, the second one looks.
+    virtual void SetDeadZone(Engine::UiRect& deadZone) = 0;
+};
+
+} // namespace CodeBase::Input

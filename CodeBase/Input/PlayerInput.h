@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CodeBase/Input/PlayerActions.h"
+#include "CodeBase/Input/UIActions.h"
+#include "Engine/Input/ActionTable.h"
+
+namespace CodeBase::Input {
+
+/// The input-actions table "PlayerInput" with its maps, actions and control schemes by name. It starts disabled.
+class PlayerInput {
+public:
+    /// Throws if the table lacks a map or an action that the code names.
+    PlayerInput();
+
+    void Enable() { asset.Enable(); }
+    void Disable() { asset.Disable(); }
+
+    const Engine::ControlScheme& KeyboardMouseScheme() const { return Scheme("Keyboard&Mouse"); }
+    const Engine::ControlScheme& GamepadScheme() const { return Scheme("Gamepad"); }
+    const Engine::ControlScheme& TouchScheme() const { return Scheme("Touch"); }
+    const Engine::ControlScheme& JoystickScheme() const { return Scheme("Joystick"); }
+    const Engine::ControlScheme& XRScheme() const { return Scheme("XR"); }
+
+    Engine::ActionTable asset;
+    PlayerActions Player;
+    UIActions UI;
+
+private:
+    const Engine::ControlScheme& Scheme(std::string_view name) const;
+};
+
+} // namespace CodeBase::Input

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Fields;
+
+/// One text for each locale, in the order of the game's locales.
+class Translations {
+public:
+    /// Declares a field for each locale's code. Only the first is required.
+    void Describe(Fields& fields);
+
+    /// The selected locale's text, or the first locale's where that is missing.
+    const std::string& Selected() const;
+    /// A missing translation is empty.
+    const std::vector<std::string>& All() const { return _texts; }
+
+private:
+    std::vector<std::string> _texts;
+};
+
+} // namespace Engine
