@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace CodeBase::SharedUI {
+
+/// The base of every panel, and by itself a group of widgets that comes and goes as one.
+class UiPanel : public Engine::Component {
+public:
+    virtual void Show() { Object().SetActive(true); }
+    virtual void Hide() { Object().SetActive(false); }
+
+    bool IsShown() const { return Object().IsActive(); }
+
+protected:
+    /// Lets data call `Show` and `Hide`.
+    void Describe(Engine::Fields& fields) override
+    {
+        fields.Callable("Show", this, &UiPanel::Show).Callable("Hide", this, &UiPanel::Hide);
+    }
+};
+
+} // namespace CodeBase::SharedUI

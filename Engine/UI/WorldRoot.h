@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Engine/UI/UiRoot.h"
+
+namespace Engine {
+
+/// A panel that stands in the scene, centred on its object and seen from -Z.
+class WorldRoot : public UiRoot {
+public:
+    UiNode Node() const override;
+
+private:
+    void Describe(Fields& fields) override;
+
+    Vec2 size{200, 100};
+    float unitsPerMetre = 200;
+};
+
+} // namespace Engine
