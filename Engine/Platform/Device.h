@@ -2,11 +2,17 @@
 
 #include "Engine/Core/Ambient.h"
 
+#include <array>
 #include <string>
 
 namespace Engine {
 
 enum class RuntimePlatform { Desktop, Phone };
+
+constexpr auto NamesOf(RuntimePlatform)
+{
+    return std::array{"Desktop", "Phone"};
+}
 
 /// What the game runs on, and the way to leave it.
 class Device : public Ambient<Device> {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Host/Application.h"
+#include "Engine/Injection/Scope.h"
 #include "Engine/Scene/World.h"
 #include "Tests/Support/Hands.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -51,6 +52,13 @@ public:
     T& First() const
     {
         return *Engine::World::Current().FindAll<T>().at(0);
+    }
+
+    /// A service of the scene's scope or of the root's.
+    template <class T>
+    T& Service() const
+    {
+        return Engine::Scopes::Current().Innermost().Services().Resolve<T>();
     }
 
     Engine::Application& App() { return *_application; }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CodeBase/Configs/Audio/SfxConfig.h"
+
+namespace CodeBase::Configs {
+
+class SfxRepository : public Engine::Asset {
+public:
+    const std::vector<SfxConfig>& SfxConfigs() const { return sfxConfigs; }
+    SfxConfig& operator[](SfxType type);
+
+private:
+    void Describe(Engine::Fields& fields) override;
+
+    std::vector<SfxConfig> sfxConfigs;
+};
+
+} // namespace CodeBase::Configs

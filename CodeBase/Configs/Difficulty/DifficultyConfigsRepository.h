@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CodeBase/Configs/Difficulty/DifficultyConfig.h"
+#include "Engine/Assets/Asset.h"
+
+namespace CodeBase::Configs {
+
+class DifficultyConfigsRepository : public Engine::Asset {
+public:
+    const std::vector<DifficultyConfig>& Difficulties() const { return difficulties; }
+
+private:
+    void Describe(Engine::Fields& fields) override { fields.NotEmpty("difficulties", difficulties); }
+
+    std::vector<DifficultyConfig> difficulties;
+};
+
+} // namespace CodeBase::Configs

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "CodeBase/SaveLoad/ISerializer.h"
+
+namespace CodeBase::SaveLoad {
+
+/// A record as one compact JSON object: its fields in order, then "Key". Reading forgives missing and unknown members.
+class JsonSerializer : public ISerializer {
+public:
+    Engine::Task<std::string> SerializeAsync(std::shared_ptr<ISavedData> data) override;
+    Engine::Task<std::shared_ptr<ISavedData>> DeserializeAsync(std::string json,
+                                                               std::shared_ptr<ISavedData> fresh) override;
+};
+
+} // namespace CodeBase::SaveLoad

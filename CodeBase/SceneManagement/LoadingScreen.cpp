@@ -1,0 +1,57 @@
+#include "CodeBase/SceneManagement/LoadingScreen.h"
+
+#include "Engine/Core/Clock.h"
+#include "Engine/UI/CanvasGroup.h"
+
+namespace CodeBase::SceneManagement {
+
+Engine::Task<> LoadingScreen::Show()
+{
+    canvasGroup->Object().SetActive(true);
+    co_await Fade(0, 1);
+}
+
+void LoadingScreen::ShowAtOnce()
+{
+    ++_latestFade;
+    _isFading = false;
+    canvasGroup->Object().SetActive(true);
+    canvasGroup->SetAlpha(1);
+}
+
+Engine::Task<> LoadingScreen::Hide()
+{
+    if (co_await Fade(1, 0))
+        canvasGroup->Object().SetActive(false);
+}
+
+void LoadingScreen::Describe(Engine::Fields& fields)
+{
+    fields.Required("canvasGroup", canvasGroup, Engine::Sibling).Optional("duration", duration);
+}
+
+void LoadingScreen::OnCreate()
+{
+    Object().KeepAcrossScenes();
+}
+
+Engine::Task<bool> LoadingScreen::Fade(float start, float end)
+{
+    // Taking over, or fading out what is not shown, must not make the overlay jump.
+    if (std::exchange(_isFading, true) || !canvasGroup->Object().IsActive())
+        start = canvasGroup->Alpha();
+
+    const int fade = ++_latestFade;
+    for (float counter = 0; counter < duration;) {
+        co_await Engine::NextFrame();
+        if (fade != _latestFade)
+            co_return false;
+        counter += Engine::Time::RealDelta();
+        canvasGroup->SetAlpha(Engine::Lerp(start, end, counter / duration));
+    }
+    canvasGroup->SetAlpha(end);
+    _isFading = false;
+    co_return true;
+}
+
+} // namespace CodeBase::SceneManagement
