@@ -12,6 +12,14 @@ ALint Query(ALuint source, ALenum what)
     return answer;
 }
 
+std::span<short> MixToMono(std::span<short> stereo)
+{
+    const auto mono = stereo.first(stereo.size() / 2);
+    for (std::size_t index = 0; index < mono.size(); ++index)
+        mono[index] = static_cast<short>((stereo[2 * index] + stereo[2 * index + 1]) / 2);
+    return mono;
+}
+
 } // namespace
 
 AudioChannel::AudioChannel()
@@ -81,28 +89,37 @@ void AudioChannel::Feed()
         alSourcePlay(_source);
 }
 
-void AudioChannel::QueueNextBuffer()
+std::span<short> AudioChannel::Decode(std::span<short> samples)
 {
-    const int channels = _cue.mixToMono ? 1 : _cue.sound->channels;
-    std::array<short, FramesPerBuffer * 2> storage;
-    const auto samples = std::span(storage).first(static_cast<std::size_t>(FramesPerBuffer * channels));
     std::size_t filled = 0;
     while (filled < samples.size() && !_decodedAll) {
-        std::size_t count = _decoder->Decode(samples.subspan(filled), channels);
+        std::size_t count = _decoder->Decode(samples.subspan(filled));
         if (count == 0 && _cue.loop) {
             _decoder->Seek(0);
-            count = _decoder->Decode(samples.subspan(filled), channels);
+            count = _decoder->Decode(samples.subspan(filled));
         }
         filled += count;
         _decodedAll = count == 0;
     }
-    if (filled == 0)
+    return samples.first(filled);
+}
+
+void AudioChannel::QueueNextBuffer()
+{
+    const OggFile& sound = *_cue.sound;
+    std::array<short, FramesPerBuffer * 2> storage;
+    auto samples = Decode(std::span(storage).first(static_cast<std::size_t>(FramesPerBuffer * sound.channels)));
+    if (samples.empty())
         return;
+    ALenum format = sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    if (format == AL_FORMAT_STEREO16 && _cue.mixToMono) {
+        samples = MixToMono(samples);
+        format = AL_FORMAT_MONO16;
+    }
 
     const ALuint buffer = _spareBuffers.back();
     _spareBuffers.pop_back();
-    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(filled * sizeof(short)), _cue.sound->sampleRate);
+    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size_bytes()), sound.sampleRate);
     alSourceQueueBuffers(_source, 1, &buffer);
 }
 

@@ -45,6 +45,8 @@ private:
     static constexpr int FramesPerBuffer = 4096;
     static constexpr int BuffersPerFeed = 2;
 
+    /// The part of `samples` that was filled.
+    std::span<short> Decode(std::span<short> samples);
     void QueueNextBuffer();
 
     unsigned _source = 0;

@@ -26,7 +26,7 @@ void AudioClip::Check()
     OggDecoder decoder(_sound);
     std::array<short, 4096> samples;
     std::size_t decoded = 0;
-    while (const std::size_t count = decoder.Decode(samples, 1))
+    while (const std::size_t count = decoder.Decode(samples))
         decoded += count;
     if (decoded == 0)
         throw DataError("the sound cannot be decoded");

@@ -29,8 +29,9 @@ void OggDecoder::Seek(float seconds)
         stb_vorbis_seek_start(_vorbis);
 }
 
-std::size_t OggDecoder::Decode(std::span<short> samples, int channels)
+std::size_t OggDecoder::Decode(std::span<short> samples)
 {
+    const int channels = _sound->channels;
     const int capacity = static_cast<int>(samples.size());
     return stb_vorbis_get_samples_short_interleaved(_vorbis, channels, samples.data(), capacity) * channels;
 }

@@ -20,8 +20,8 @@ public:
 
     const OggFile& Sound() const { return *_sound; }
     void Seek(float seconds);
-    /// Writes the next samples, interleaved for that many channels, and returns how many; 0 at the end.
-    std::size_t Decode(std::span<short> samples, int channels);
+    /// Writes the next samples, the channels in turn, and returns how many; 0 at the end.
+    std::size_t Decode(std::span<short> samples);
 
 private:
     std::shared_ptr<const OggFile> _sound;

@@ -2,21 +2,26 @@
 
 #include "Engine/Assets/AssetLibrary.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 namespace Engine {
 
 void AssetTable::Describe(Fields& fields)
 {
-    // Only a rule: looking for the assets would read the bundles of every language when the first line is spoken.
-    fields.Required("entries", entries).Rule("entries", [this](const Fields::Complain& complain) {
-        for (const auto& [key, assets] : entries) {
-            for (const std::string& asset : assets.All()) {
-                if (!asset.empty() && !AssetLibrary::Current().Contains(asset))
-                    complain(fmt::format("{}: no asset \"{}\"", key, asset));
-            }
+    fields.Required("entries", entries);
+}
+
+void AssetTable::Check()
+{
+    std::vector<std::string> faults;
+    for (const auto& [key, assets] : entries) {
+        for (const std::string& asset : assets.All()) {
+            if (!asset.empty() && !AssetLibrary::Current().Contains(asset))
+                faults.push_back(fmt::format("entries.{}: no asset \"{}\"", key, asset));
         }
-    });
+    }
+    if (!faults.empty())
+        throw DataError(fmt::to_string(fmt::join(faults, "; ")));
 }
 
 const Translations* AssetTable::Find(std::string_view key) const

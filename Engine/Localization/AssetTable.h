@@ -9,6 +9,8 @@ namespace Engine {
 class AssetTable : public Asset {
 public:
     void Describe(Fields& fields) override;
+    /// Finds lost assets. Loading does not look: it would read the bundles of every language at the first spoken line.
+    void Check() override;
 
     const Translations* Find(std::string_view key) const;
 

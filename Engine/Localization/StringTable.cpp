@@ -2,7 +2,7 @@
 
 #include "Engine/Localization/Localization.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 namespace Engine {
 
@@ -10,22 +10,28 @@ void StringTable::Entry::Describe(Fields& fields)
 {
     fields.Optional("id", id).Optional("voice", voice);
     texts.Describe(fields);
-
-    const auto locales = Localization::Current().Locales();
-    for (std::size_t index = 1; index < locales.size(); ++index) {
-        fields.Rule(locales[index].code, "missing translation",
-                    [this, index] { return !texts.All()[index].empty() || texts.All().front().empty(); });
-    }
 }
 
 void StringTable::Describe(Fields& fields)
 {
-    fields.Required("entries", entries).Rule("entries", [this](const Fields::Complain& complain) {
-        for (const auto& [key, entry] : entries) {
-            if (const std::string* first = KeyOf(entry.id); first && *first != key)
-                complain(fmt::format("\"{}\" and \"{}\" share the id {}", *first, key, entry.id));
+    fields.Required("entries", entries);
+}
+
+void StringTable::Check()
+{
+    const auto locales = Localization::Current().Locales();
+    std::vector<std::string> faults;
+    for (const auto& [key, entry] : entries) {
+        const std::vector<std::string>& texts = entry.texts.All();
+        for (std::size_t index = 1; index < locales.size(); ++index) {
+            if (texts[index].empty() && !texts.front().empty())
+                faults.push_back(fmt::format("entries.{}.{}: missing translation", key, locales[index].code));
         }
-    });
+        if (const std::string* first = KeyOf(entry.id); first && *first != key)
+            faults.push_back(fmt::format("entries.{}.id: \"{}\" has it too", key, *first));
+    }
+    if (!faults.empty())
+        throw DataError(fmt::to_string(fmt::join(faults, "; ")));
 }
 
 const StringTable::Entry* StringTable::Find(std::string_view key) const

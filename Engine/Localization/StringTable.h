@@ -19,6 +19,8 @@ public:
     };
 
     void Describe(Fields& fields) override;
+    /// Finds missing translations and shared ids. Neither keeps the table from being used.
+    void Check() override;
 
     const Entry* Find(std::string_view key) const;
     /// Null if no entry has that id.

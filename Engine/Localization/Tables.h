@@ -24,7 +24,12 @@ std::pair<std::string, std::string> ReadEntryReference(const DataNode& node)
 
     const std::string name = text.substr(0, slash);
     const std::string key = text.substr(slash + 1);
-    const AssetPtr<Table> table = FindTable<Table>(name);
+    AssetPtr<Table> table;
+    try {
+        table = FindTable<Table>(name);
+    } catch (const DataError& error) {
+        node.Fail(error.what());
+    }
     if (!table)
         node.Fail("no table \"" + name + '"');
     if (!table->Find(key))
