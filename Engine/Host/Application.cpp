@@ -10,6 +10,8 @@
 #include "Engine/Injection/Scope.h"
 #include "Engine/Input/InputDevices.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Navigation/NavigationWorld.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/PlatformServices.h"
 #include "Engine/Scene/World.h"
 
@@ -23,6 +25,8 @@ struct FullCatalog : TypeCatalog {
     {
         RegisterSceneTypes(*this);
         RegisterLocalizationTypes(*this);
+        RegisterPhysicsTypes(*this);
+        RegisterNavigationTypes(*this);
         RegisterAudioTypes(*this);
 
         registerGameTypes(*this);
@@ -55,9 +59,11 @@ struct Application::Systems {
 
     // Floor 4
     Scopes scopes;
+    PhysicsWorld physics;
     AudioSystem audio{options.headless || options.check ? AudioSystem::Output::None : AudioSystem::Output::Speakers};
 
     // Floors 5 and up
+    NavigationWorld navigation;
 
     World world;
 };
@@ -95,6 +101,7 @@ void Application::Frame(float seconds)
     // 3. Physics steps with their trigger callbacks.
     while (systems.clock.NextPhysicsStep()) {
         systems.world.RunPhysicsStep();
+        systems.physics.Step(Clock::PhysicsStep);
     }
 
     // 4. Pointer events: after the actions, so the click on an exit button cannot also use the object behind it.
@@ -107,6 +114,7 @@ void Application::Frame(float seconds)
     systems.scheduler.ResumeDue();
 
     // 7. Navigation agents, timelines, animation, look-at.
+    systems.navigation.Update(systems.clock.Delta());
 
     // 8. Late callbacks, then virtual cameras and distance bands.
     systems.world.RunLateUpdates();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Engine/Physics/Solid.h"
+
+namespace Engine {
+
+/// The solids near a character or a falling body, and the ways to move among them without ever crossing one.
+class Surroundings {
+public:
+    /// How far a mover stays from every surface.
+    static constexpr float Skin = 0.01f;
+
+    struct Bump : Impact {
+        const Solid* solid = nullptr;
+    };
+
+    /// Fill it with everything that the coming moves can reach.
+    std::vector<const Solid*>& Solids() { return _solids; }
+
+    /// Moves the shape until it bumps into something.
+    std::optional<Bump> Advance(Convex& shape, Vec3 motion) const;
+
+    /// Moves the shape, gliding along what it bumps into. `surfaceOf` gives the normal to glide along, or nothing to
+    /// stop there.
+    template <class SurfaceOf>
+    void Slide(Convex& shape, Vec3 motion, const SurfaceOf& surfaceOf) const
+    {
+        const Vec3 wish = motion;
+        std::optional<Vec3> previous;
+        for (int glide = 0; glide < MaxGlides && glm::dot(motion, wish) > 0; ++glide) {
+            const auto bump = Advance(shape, motion);
+            const std::optional<Vec3> surface = bump ? surfaceOf(*bump) : std::nullopt;
+            if (!surface)
+                return;
+            motion = Deflect(motion * (1 - bump->fraction), *surface, previous);
+            previous = surface;
+        }
+    }
+
+    /// Pushes the shape out of what has moved into it, as far as the other solids let it go.
+    void PushOut(Convex& shape) const;
+
+    /// Whether the touched solid, seen from above, is no steeper there than a normal of height `leastNormalY`.
+    /// On the edge of a step, the contact's own normal says nothing about that.
+    static bool HasLevelTop(const Bump& bump, float leastNormalY);
+
+private:
+    static constexpr int MaxGlides = 4;
+
+    static Vec3 Deflect(Vec3 motion, Vec3 surface, const std::optional<Vec3>& previous);
+
+    std::vector<const Solid*> _solids;
+};
+
+} // namespace Engine
