@@ -7,12 +7,15 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Scheduler.h"
+#include "Engine/Host/Window.h"
 #include "Engine/Injection/Scope.h"
 #include "Engine/Input/InputDevices.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Navigation/NavigationWorld.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/PlatformServices.h"
+#include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Scene/Gizmos.h"
 #include "Engine/Scene/World.h"
 
 #include <random>
@@ -27,11 +30,19 @@ struct FullCatalog : TypeCatalog {
         RegisterLocalizationTypes(*this);
         RegisterPhysicsTypes(*this);
         RegisterNavigationTypes(*this);
+        RegisterRenderingTypes(*this);
         RegisterAudioTypes(*this);
 
         registerGameTypes(*this);
     }
 };
+
+std::unique_ptr<Window> OpenWindow(const Options& options, const std::string& title)
+{
+    if (options.headless)
+        return nullptr;
+    return std::make_unique<Window>(title, glm::ivec2(options.width, options.height), !options.frames);
+}
 
 } // namespace
 
@@ -52,15 +63,18 @@ struct Application::Systems {
                                .height = options.height,
                                .profileFolder = options.profileFolder,
                                .useBrowser = !options.headless}};
+    std::unique_ptr<Window> window = OpenWindow(options, assets.Settings().title);
 
     // Floor 3
+    Gizmos gizmos{options.gizmos};
     InputDevices input{options.phone};
     Localization localization{options.headless ? "" : Device::SystemLanguage()};
 
     // Floor 4
     Scopes scopes;
     PhysicsWorld physics;
-    AudioSystem audio{options.headless || options.check ? AudioSystem::Output::None : AudioSystem::Output::Speakers};
+    RenderSystem rendering{window != nullptr};
+    AudioSystem audio{options.headless || options.silent ? AudioSystem::Output::None : AudioSystem::Output::Speakers};
 
     // Floors 5 and up
     NavigationWorld navigation;
@@ -118,8 +132,10 @@ void Application::Frame(float seconds)
 
     // 8. Late callbacks, then virtual cameras and distance bands.
     systems.world.RunLateUpdates();
+    systems.rendering.OnMeasureDistances();
 
     // 9. Drawing and sound, then end-of-frame waits.
+    Draw();
     systems.audio.Update(systems.clock.RealDelta());
 
     systems.scheduler.ResumeEndOfFrame();
@@ -129,11 +145,53 @@ void Application::Frame(float seconds)
     systems.platform.preferences.Flush();
 }
 
+void Application::Draw()
+{
+    if (Gizmos::AreOn())
+        _systems->world.DrawGizmos();
+    if (_options.screenshot.empty() || Time::Frame() >= _options.frames)
+        _systems->rendering.DrawFrame();
+    _systems->gizmos.Clear();
+}
+
 int Application::Run()
 {
-    for (int frame = 0; !Device::QuitRequested() && (!_options.frames || frame < *_options.frames); ++frame)
-        Frame();
+    Window* window = _systems->window.get();
+    for (int frame = 0; !Device::QuitRequested() && (!_options.frames || frame < *_options.frames); ++frame) {
+        if (window)
+            FrameInWindow(*window);
+        else
+            Frame();
+    }
     return _options.frames && _systems->logger.ErrorCount() > 0 ? 1 : 0;
+}
+
+void Application::FrameInWindow(Window& window)
+{
+    const float seconds = _options.frames ? FrameSeconds : window.AwaitNextFrame();
+    window.PumpEvents(_systems->input);
+    if (window.WasClosed())
+        Device::Quit();
+    if (window.IsMinimised() != _paused) {
+        SetPaused(window.IsMinimised());
+        _systems->platform.preferences.Flush();
+    }
+    if (_paused)
+        return;
+
+    _systems->platform.screen.Resize(window.Size().x, window.Size().y);
+    Frame(seconds);
+    // The mouse that stands in for a finger must stay free to point.
+    window.SetPointer(Cursor::IsVisible() || _options.phone, Cursor::IsLocked() && !_options.phone);
+    if (!_options.screenshot.empty() && Time::Frame() == _options.frames)
+        SaveScreenshot(_options.screenshot);
+    window.Present();
+}
+
+void Application::SaveScreenshot(const std::string& path)
+{
+    if (!WritePng(_systems->rendering.ReadScreen(), path))
+        Log::Error("{}: cannot write the screenshot", path);
 }
 
 void Application::SetPaused(bool paused)

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class TypeCatalog;
+class Window;
 
 /// Adds a game's own components and assets to the engine's.
 using RegisterGameTypes = void (*)(TypeCatalog& catalog);
@@ -28,9 +29,14 @@ public:
 
     /// The application goes to the background or comes back.
     void SetPaused(bool paused);
+    /// Saves the frame just drawn as a PNG file; a failure is logged.
+    void SaveScreenshot(const std::string& path);
 
 private:
     struct Systems;
+
+    void FrameInWindow(Window& window);
+    void Draw();
 
     Options _options;
     std::unique_ptr<Systems> _systems;

@@ -24,6 +24,8 @@ struct Options {
     std::string screenshot;
     bool phone = false;
     bool headless = false;
+    /// A window without sound, for tools and tests.
+    bool silent = false;
     bool gizmos = false;
     bool check = false;
     bool verbose = false;

@@ -126,6 +126,8 @@ void World::BringToLife(const std::vector<SceneObject*>& trees)
     Components components;
     for (const SceneObject* tree : trees)
         tree->CollectInChildren(components);
+    if (_mayRun)
+        std::erase_if(components, [this](const Ref<Component>& component) { return !_mayRun(*component); });
 
     for (const auto step : {&Component::Create, &Component::UpdateRunning}) {
         for (const Ref<Component>& component : components) {

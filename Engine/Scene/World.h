@@ -35,6 +35,9 @@ public:
         return *component;
     }
 
+    /// From now on only the components that pass are created and run. For tools that show a scene without playing it.
+    void LimitTo(bool (*mayRun)(const Component&)) { _mayRun = mayRun; }
+
     const SceneObject::List& Roots() const { return _roots; }
     /// The object at a path such as "/Yard/ShedDoor", or null.
     SceneObject* Find(std::string_view path) const;
@@ -79,6 +82,7 @@ private:
 
     SceneObject::List _roots;
     SceneObject::List _destroyed;
+    bool (*_mayRun)(const Component&) = nullptr;
     std::string _sceneKey;
     std::uint64_t _treeVersion = 0;
     Components _starting;

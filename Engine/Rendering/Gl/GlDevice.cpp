@@ -1,0 +1,119 @@
+#include "Engine/Rendering/Gl/GlDevice.h"
+
+#include "Engine/Rendering/View.h"
+
+namespace Engine {
+namespace {
+
+constexpr GLuint ScreenFramebuffer = 0;
+/// Lifts panels and see-through tiles off the surfaces they lie on.
+constexpr float DecalBias = -1;
+
+void BeginSolid()
+{
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace
+
+GlDevice::GlDevice()
+{
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void GlDevice::DrawShadowMap(const Mat4& worldToSun, std::span<const PlacedModel* const> casters, int side)
+{
+    BeginSolid();
+    _scene.DrawShadowMap(worldToSun, casters, side);
+}
+
+void GlDevice::Draw(const View& view)
+{
+    GLuint destination = ScreenFramebuffer;
+    if (view.target) {
+        GlSurface& surface = _resources.SurfaceOf(*view.target);
+        surface.Bind(view.size);
+        destination = surface.Framebuffer();
+    }
+    const bool isLaidOverScreen = !view.hasSky && !view.target;
+    const bool isResolved = view.isAntiAliased && !isLaidOverScreen;
+    if (isResolved)
+        _antiAliased.Bind(view.size);
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, destination);
+
+    glViewport(0, 0, view.size.x, view.size.y);
+    BeginSolid();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_DEPTH_BUFFER_BIT | (isLaidOverScreen ? 0 : GL_COLOR_BUFFER_BIT));
+    _scene.Begin(view);
+    _scene.DrawOpaque(view);
+
+    // The sky comes last, so that it is worked out only where it shows.
+    glDepthMask(GL_FALSE);
+    if (view.hasSky)
+        _scene.DrawSky(view);
+
+    glEnable(GL_BLEND);
+    glPolygonOffset(DecalBias, DecalBias);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    DrawPanels(view, false);
+    _scene.DrawTransparent(view);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_TEST);
+    DrawPanels(view, true);
+
+    if (isResolved)
+        _antiAliased.ResolveInto(destination);
+}
+
+void GlDevice::DrawPanels(const View& view, bool onTop)
+{
+    glDisable(GL_CULL_FACE);
+    for (const Panel* panel : view.panels) {
+        if ((panel->style == PanelStyle::OnTop) == onTop)
+            _flat.Draw(panel->list, view.worldToClip * panel->toWorld,
+                       panel->light * view.look.tint * view.look.exposure);
+    }
+    glEnable(GL_CULL_FACE);
+}
+
+void GlDevice::ClearScreen()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::DrawOverlay(const DrawList& list, glm::ivec2 screenSize)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer);
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    _flat.Draw(list, Compose({-1, -1, 0}, NoRotation, Vec3(2.0f / Vec2(screenSize), 1)));
+}
+
+Image GlDevice::ReadScreen(glm::ivec2 size)
+{
+    Image image{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
+    glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (Pixel& pixel : image.pixels)
+        pixel.a = UINT8_MAX;
+    return image;
+}
+
+void GlDevice::WaitUntilDrawn()
+{
+    glFinish();
+}
+
+} // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Engine/Rendering/Gl/GlProgram.h"
+
+#include <optional>
+#include <span>
+
+namespace Engine {
+
+class GlResources;
+class LightGrid;
+struct PlacedModel;
+struct View;
+
+/// Draws models, their shadows and the sky.
+class ScenePainter {
+public:
+    explicit ScenePainter(GlResources& resources) : _resources(resources) {}
+
+    void DrawShadowMap(const Mat4& worldToSun, std::span<const PlacedModel* const> casters, int side);
+    void Begin(const View& view);
+    void DrawOpaque(const View& view);
+    void DrawSky(const View& view);
+    void DrawTransparent(const View& view);
+
+private:
+    struct SurfaceProgram {
+        std::optional<GlProgram> program;
+        bool knowsView = false;
+    };
+
+    /// A light grid on the device.
+    struct GridTexture {
+        GlTexture texture;
+        glm::ivec3 size{0};
+
+        void Bind(LightGrid& lights);
+    };
+
+    void DrawSections(const View& view, const PlacedModel& placed, bool transparent);
+    const GlProgram& UseSurfaceProgram(const View& view, bool textured);
+
+    GlResources& _resources;
+    /// By whether they are shadowed and whether they are textured. Each is compiled when first needed.
+    SurfaceProgram _surfacePrograms[2][2];
+    const GlProgram* _programInUse = nullptr;
+    std::optional<GlProgram> _skyProgram;
+    std::optional<GlProgram> _depthProgram;
+    GlVertexArray _noVertices;
+    GridTexture _sceneGrid;
+    GridTexture _studioGrid;
+    GlTexture _shadowMap;
+    GlFramebuffer _shadowFramebuffer;
+    int _shadowSide = 0;
+};
+
+} // namespace Engine

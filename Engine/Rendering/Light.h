@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+struct Lamp;
+
+/// A lamp that shines all round.
+class Light : public Component {
+public:
+    Lamp AsLamp() const;
+
+private:
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDrawGizmos() override;
+
+    Color color{1, 0.78f, 0.55f};
+    float intensity = 1;
+    float range = 6;
+};
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#include "Engine/Rendering/PostVolume.h"
+
+#include "Engine/Rendering/RenderSystem.h"
+
+namespace Engine {
+
+void PostVolume::Describe(Fields& fields)
+{
+    settings.Describe(fields);
+    fields.Ranged("weight", weight, 0, 1)
+        .Optional("priority", priority)
+        .Callable("SetWeight", this, &PostVolume::SetWeight);
+}
+
+void PostVolume::OnEnable()
+{
+    RenderSystem::Current().Scenery().volumes.Add(this, &PostVolume::Priority);
+}
+
+void PostVolume::OnDisable()
+{
+    RenderSystem::Current().Scenery().volumes.Remove(this);
+}
+
+} // namespace Engine
