@@ -17,7 +17,7 @@ private:
     void OnDisable() override;
     void OnDrawGizmos() override;
 
-    Color color{1, 0.78f, 0.55f};
+    Color color{1, 0.76f, 0.46f};
     float intensity = 1;
     float range = 6;
 };

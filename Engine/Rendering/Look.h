@@ -14,9 +14,9 @@ struct Look {
     Vec3 skyHorizon{0.85f, 0.89f, 0.90f};
     float stars = 0;
     Vec2 sun{50, 35}; ///< Pitch and yaw of the way its light travels.
-    Vec3 sunColor{0.44f, 0.36f, 0.22f};
-    Vec3 ambient{0.74f, 0.77f, 0.84f};
-    Vec3 indoorAmbient{0.52f, 0.45f, 0.40f};
+    Vec3 sunColor{0.58f, 0.50f, 0.33f};
+    Vec3 ambient{0.68f, 0.72f, 0.81f};
+    Vec3 indoorAmbient{0.60f, 0.54f, 0.49f};
     float fogStart = 25;
     float fogEnd = 130;
     Vec3 tint{1};

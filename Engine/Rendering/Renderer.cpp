@@ -8,8 +8,8 @@ namespace {
 
 /// From this breadth a part stops light altogether; a narrower one only dims it.
 constexpr float WallBreadth = 0.45f;
-constexpr float WallWeight = 2;
-constexpr float SlatWeight = 0.3f;
+constexpr SolidGrid::Density Wall{.weight = 2, .clearness = 0};
+constexpr SolidGrid::Density Slats{.weight = 0.3f, .clearness = 0.1f};
 /// Mugs and candles are lost in a cell.
 constexpr float LeastLength = 0.4f;
 
@@ -38,14 +38,14 @@ void Renderer::AddTo(SolidGrid& grid) const
         const Material& material = Material::OrPlain(part.material);
         if (material.transparent || material.unlit || glm::length(part.shape.Size()) * scale < LeastLength)
             continue;
-        const bool isWall = part.Breadth() * scale >= WallBreadth;
+        const bool isWall = part.Breadth() * scale >= WallBreadth && part.shape.kind != ShapeKind::Torus;
         if (isWall && part.shape.kind == ShapeKind::Box) {
             for (int copy = 0; copy < part.shape.repeat.count; ++copy)
                 grid.AddBox(toWorld * part.Box(copy));
         } else {
             MeshData mesh;
             AppendShape(part.shape, 0, mesh);
-            grid.AddSurface(mesh, toWorld, isWall ? WallWeight : SlatWeight);
+            grid.AddSurface(mesh, toWorld, isWall ? Wall : Slats);
         }
     }
 }

@@ -35,18 +35,15 @@ void GlDevice::DrawShadowMap(const Mat4& worldToSun, std::span<const PlacedModel
 
 void GlDevice::Draw(const View& view)
 {
-    GLuint destination = ScreenFramebuffer;
-    if (view.target) {
-        GlSurface& surface = _resources.SurfaceOf(*view.target);
-        surface.Bind(view.size);
-        destination = surface.Framebuffer();
-    }
     const bool isLaidOverScreen = !view.hasSky && !view.target;
-    const bool isResolved = view.isAntiAliased && !isLaidOverScreen;
-    if (isResolved)
-        _antiAliased.Bind(view.size);
+    const bool isAntiAliased = view.isAntiAliased && !isLaidOverScreen;
+    GlSurface& surface = view.target ? _resources.SurfaceOf(*view.target) : _resolved;
+    if (view.target || isAntiAliased)
+        surface.Bind(view.size);
     else
-        glBindFramebuffer(GL_FRAMEBUFFER, destination);
+        glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer);
+    if (isAntiAliased)
+        _antiAliased.Bind(view.size);
 
     glViewport(0, 0, view.size.x, view.size.y);
     BeginSolid();
@@ -69,8 +66,10 @@ void GlDevice::Draw(const View& view)
     glDisable(GL_DEPTH_TEST);
     DrawPanels(view, true);
 
-    if (isResolved)
-        _antiAliased.ResolveInto(destination);
+    if (isAntiAliased)
+        _antiAliased.CopyInto(surface.Framebuffer());
+    if (isAntiAliased && !view.target)
+        surface.CopyInto(ScreenFramebuffer);
 }
 
 void GlDevice::DrawPanels(const View& view, bool onTop)

@@ -30,6 +30,7 @@ private:
     ScenePainter _scene{_resources};
     FlatPainter _flat{_resources};
     GlSurface _antiAliased{Samples};
+    GlSurface _resolved;
 };
 
 } // namespace Engine

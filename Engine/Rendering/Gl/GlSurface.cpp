@@ -25,7 +25,7 @@ void GlSurface::Bind(glm::ivec2 size)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
 }
 
-void GlSurface::ResolveInto(GLuint framebuffer) const
+void GlSurface::CopyInto(GLuint framebuffer) const
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);

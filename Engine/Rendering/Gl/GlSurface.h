@@ -13,7 +13,8 @@ public:
 
     /// Makes it the place of drawing, at this size.
     void Bind(glm::ivec2 size);
-    void ResolveInto(GLuint framebuffer) const;
+    /// Also makes that the place of drawing. Several samples resolve only into the very same format, as in a surface.
+    void CopyInto(GLuint framebuffer) const;
 
     GLuint Framebuffer() const { return _framebuffer; }
     GLuint Colors() const { return _texture; }

@@ -55,7 +55,7 @@ void main()
     // The cells that a surface runs through are solid, so it takes the light from the air in front of it.
     vGridPlace = ((place.xyz + normal * uGridReach - uGridOrigin) * uGridScale).xzy;
     // Scattered light comes mostly from above, and a little more from one side so that no two faces look alike.
-    float scattered = (0.88 + dot(normal, vec3(0.03, 0.14, -0.06)) - 0.06 * normal.x * normal.x) * uGridBrightest;
+    float scattered = (0.87 + dot(normal, vec3(0.05, 0.17, -0.07)) - 0.08 * normal.x * normal.x) * uGridBrightest;
     float fog = (gl_Position.w - uFogRange.x) / (uFogRange.y - uFogRange.x);
     vShares = vec3(scattered, dot(normal, uTowardsSun), fog);
 #ifdef TEXTURED

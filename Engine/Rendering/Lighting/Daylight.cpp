@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 
 /// What is left of scattered daylight after a metre.
-constexpr float SpillPerMetre = 0.66f;
+constexpr float SpillPerMetre = 0.72f;
 constexpr float SpillShare = 0.6f;
 constexpr float LowestSun = 0.15f;
 

@@ -13,7 +13,9 @@ constexpr float LampUnit = 512;
 /// Corners are darker because their surfaces blend with the solid cells beside them.
 constexpr float CornerLight = 0.74f;
 /// Light adds less and less as it nears this, so that a cluster of lamps does not bleach a room.
-constexpr float LampCeiling = 1.45f;
+constexpr float LampCeiling = 1.5f;
+/// The lamp light that goes half the way to the ceiling.
+constexpr float HalfwayLamp = 0.6f;
 /// How far from a lamp that hangs on a wall, in cells, to look for open air.
 constexpr float LampSearchCells = 2;
 
@@ -131,7 +133,8 @@ void LightGrid::Mix(const CellRange& cells)
         Vec3 light = glm::mix(_indoorAmbient, _ambient, _skyShares[index]);
         if (_lampLight[index] != LampLight(0)) {
             const Vec3 lamps = Vec3(_lampLight[index]) / LampUnit;
-            light += glm::max(LampCeiling - light, 0.0f) * lamps / (LampCeiling + lamps);
+            const float room = std::max(LampCeiling - std::max({light.r, light.g, light.b}), 0.0f);
+            light += lamps * (room / (HalfwayLamp + std::max({lamps.r, lamps.g, lamps.b})));
         }
         _texels[index] = Pixel::From(Vec4(light / Brightest, _sunShares[index]));
     });

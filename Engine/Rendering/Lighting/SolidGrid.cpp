@@ -68,16 +68,16 @@ void SolidGrid::AddBox(const Mat4& box)
     });
 }
 
-void SolidGrid::AddSurface(const MeshData& mesh, const Mat4& toWorld, float weight)
+void SolidGrid::AddSurface(const MeshData& mesh, const Mat4& toWorld, Density density)
 {
     const auto corner = [&](std::size_t i) {
         return (Vec3(toWorld * Vec4(mesh.vertices[mesh.indices[i]].position, 1)) - _origin) / _cellSide;
     };
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
-        AddTriangle(corner(i), corner(i + 1), corner(i + 2), weight);
+        AddTriangle(corner(i), corner(i + 1), corner(i + 2), density);
 }
 
-void SolidGrid::AddTriangle(Vec3 a, Vec3 b, Vec3 c, float weight)
+void SolidGrid::AddTriangle(Vec3 a, Vec3 b, Vec3 c, Density density)
 {
     const Vec3 across = glm::cross(b - a, c - a);
     const float area = glm::length(across) / 2;
@@ -93,14 +93,14 @@ void SolidGrid::AddTriangle(Vec3 a, Vec3 b, Vec3 c, float weight)
     for (float row = 0.5f; row < rows; ++row) {
         const float rest = 1 - row / rows;
         const float columns = samplesAlong(glm::distance(a, b) * rest);
-        const float share = weight * area * 2 * rest / rows / columns;
+        const float share = density.weight * area * 2 * rest / rows / columns;
         const Vec3 start = glm::mix(c, a, rest) + inwards;
         const Vec3 step = (b - a) * (rest / columns);
         for (float column = 0.5f; column < columns; ++column) {
             const Vec3 at = start + step * column;
             if (at.x >= 1 && at.y >= 1 && at.z >= 1 && at.x < limit.x && at.y < limit.y && at.z < limit.z) {
                 float& clearness = _clearness[IndexOf(glm::ivec3(at))];
-                clearness = std::max(0.0f, clearness - share);
+                clearness = std::max(std::min(clearness, density.clearness), clearness - share);
             }
         }
     }

@@ -32,14 +32,19 @@ struct CellRange {
 /// An area cut into cubes, each of which lets some share of light through. A rim of open cells lies all round it.
 class SolidGrid {
 public:
+    struct Density {
+        float weight;    ///< What one face across a cell takes off its clearness.
+        float clearness; ///< What it leaves in any case.
+    };
+
     explicit SolidGrid(const Bounds& area);
 
     /// Closes the rim below the area.
     void AddGround();
     /// Closes every cell that the box touches, so that no light leaks through a wall. `box` places the cube -1 to 1.
     void AddBox(const Mat4& box);
-    /// Dims the cells by how much surface lies in them; `weight` 1 closes a cell that a face crosses.
-    void AddSurface(const MeshData& mesh, const Mat4& toWorld, float weight);
+    /// Dims the cells by how much of the surface lies in them.
+    void AddSurface(const MeshData& mesh, const Mat4& toWorld, Density density);
 
     glm::ivec3 Size() const { return _size; }
     std::size_t CellCount() const { return _clearness.size(); }
@@ -58,7 +63,7 @@ public:
     bool IsSolid(int index) const { return _clearness[index] <= 0; }
 
 private:
-    void AddTriangle(Vec3 a, Vec3 b, Vec3 c, float weight);
+    void AddTriangle(Vec3 a, Vec3 b, Vec3 c, Density density);
 
     float _cellSide;
     Vec3 _origin;
