@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Assets/AssetLibrary.h"
+#include "CodeBase/ResourceManagement/AssetService.h"
 #include "Engine/Scene/World.h"
 
 // What every view proxy does in its `Load`:
@@ -12,7 +12,7 @@ namespace CodeBase::SharedUI {
 template <class Panel>
 Engine::Task<Engine::Ref<Panel>> LoadPanel(std::string key)
 {
-    const auto panelTemplate = co_await Engine::AssetLibrary::Current().LoadAsync<Engine::Template>(key);
+    const auto panelTemplate = co_await ResourceManagement::AssetService::Resources.Load<Engine::Template>(key);
     co_return Engine::World::Current().Instantiate<Panel>(*panelTemplate);
 }
 

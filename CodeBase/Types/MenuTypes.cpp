@@ -1,11 +1,32 @@
+#include "CodeBase/Collectibles/CollectibleComponent.h"
+#include "CodeBase/Collectibles/CollectibleSceneRegistrar.h"
+#include "CodeBase/Collectibles/CollectiblesRepository.h"
+#include "CodeBase/Collectibles/UI/CollectibleItemOverviewPanel.h"
+#include "CodeBase/Collectibles/UI/CollectibleItemView.h"
+#include "CodeBase/Collectibles/UI/CollectiblesView.h"
+#include "CodeBase/OtherGames/GameLinkButton.h"
+#include "CodeBase/OtherGames/OtherGamesView.h"
+#include "CodeBase/SharedUI/InspectionView.h"
+#include "CodeBase/SharedUI/LoadingSpinnerView.h"
+#include "CodeBase/SharedUI/LocalizationWorldText.h"
+#include "CodeBase/SharedUI/RandomLocalizationText.h"
+#include "CodeBase/SharedUI/SettingsView.h"
 #include "CodeBase/Types/GameTypes.h"
+#include "CodeBase/Utility/SimpleEvent.h"
+#include "CodeBase/Utility/UI/SafeAreaHandler.h"
 #include "Engine/Assets/TypeCatalog.h"
 
 namespace CodeBase {
 
 void RegisterMenuTypes(Engine::TypeCatalog& catalog)
 {
-    catalog.Add<>();
+    catalog.Add<SharedUI::UiPanel, SharedUI::InspectionView, SharedUI::SettingsView, SharedUI::LoadingSpinnerView,
+                SharedUI::LocalizationWorldText, SharedUI::RandomLocalizationText>();
+    catalog.Add<Utility::SimpleEvent, Utility::UI::SafeAreaHandler>();
+    catalog.Add<OtherGames::OtherGamesDatabase, OtherGames::OtherGamesView, OtherGames::GameLinkButton>();
+    catalog.Add<Collectibles::CollectiblesRepository, Collectibles::CollectibleComponent,
+                Collectibles::CollectibleSceneRegistrar, Collectibles::UI::CollectiblesView,
+                Collectibles::UI::CollectibleItemView, Collectibles::UI::CollectibleItemOverviewPanel>();
 }
 
 } // namespace CodeBase

@@ -7,6 +7,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Scheduler.h"
+#include "Engine/Host/HouseAds.h"
 #include "Engine/Host/Window.h"
 #include "Engine/Injection/Scope.h"
 #include "Engine/Input/InputDevices.h"
@@ -17,6 +18,7 @@
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Scene/Gizmos.h"
 #include "Engine/Scene/World.h"
+#include "Engine/UI/UiSystem.h"
 
 #include <random>
 
@@ -32,6 +34,8 @@ struct FullCatalog : TypeCatalog {
         RegisterNavigationTypes(*this);
         RegisterRenderingTypes(*this);
         RegisterAudioTypes(*this);
+        RegisterUiTypes(*this);
+        Add<HouseAds>();
 
         registerGameTypes(*this);
     }
@@ -78,6 +82,7 @@ struct Application::Systems {
 
     // Floors 5 and up
     NavigationWorld navigation;
+    UiSystem ui;
 
     World world;
 };
@@ -119,6 +124,7 @@ void Application::Frame(float seconds)
     }
 
     // 4. Pointer events: after the actions, so the click on an exit button cannot also use the object behind it.
+    Guarded([&] { systems.ui.Update(); });
 
     // 5. Per-frame callbacks, then the entry points.
     systems.world.RunUpdates();

@@ -6,8 +6,8 @@ namespace Engine {
 
 class SceneObject;
 
-/// The object whose collider is seen at that pixel, or null. Cameras that draw into a render target are asked first,
-/// since a panel shows their picture on top of the scene.
+/// The object whose collider is seen at that pixel, or null. The main camera is asked last, since the pictures of the
+/// others lie on top of its own.
 SceneObject* SceneObjectAt(Vec2 point);
 
 } // namespace Engine

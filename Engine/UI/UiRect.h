@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Engine/UI/Anchor.h"
 
 #include <optional>
 
@@ -18,6 +19,8 @@ public:
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
+    /// Sets the anchors and the pivot.
+    void AnchorAt(Anchor anchor);
     Vec2 Pivot() const { return pivot; }
 
     /// As laid out now, shown or not.

@@ -16,8 +16,10 @@ class AudioSource;
 class TypeCatalog;
 
 /// The panels on the screen, and the way of pointers and keys to their widgets.
-class UiSystem : public Ambient<UiSystem> {
+class UiSystem : public Ambient<UiSystem>, public Owner {
 public:
+    UiSystem();
+
     /// The player has pressed Cancel while the pointer is free.
     Event<> OnCancel;
 

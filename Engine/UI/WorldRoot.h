@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Rendering/PanelStyle.h"
 #include "Engine/UI/UiRoot.h"
 
 namespace Engine {
@@ -11,9 +12,13 @@ public:
 
 private:
     void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Draw() const;
 
     Vec2 size{200, 100};
     float unitsPerMetre = 200;
+    PanelStyle style = PanelStyle::Unlit;
 };
 
 } // namespace Engine
