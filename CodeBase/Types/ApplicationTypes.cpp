@@ -1,3 +1,8 @@
+#include "CodeBase/ADS/BannerView.h"
+#include "CodeBase/Bootstrap/BootstrapScope.h"
+#include "CodeBase/Bootstrap/EmptyScope.h"
+#include "CodeBase/Configs/ConfigProxy.h"
+#include "CodeBase/Configs/Settings/DefaultSettings/DefaultSettingsRepository.h"
 #include "CodeBase/Types/GameTypes.h"
 #include "Engine/Assets/TypeCatalog.h"
 
@@ -5,7 +10,10 @@ namespace CodeBase {
 
 void RegisterApplicationTypes(Engine::TypeCatalog& catalog)
 {
-    catalog.Add<>();
+    catalog.Add<Bootstrap::BootstrapScope, EmptyScope, SceneManagement::LoadingScreen>();
+    catalog.Add<Configs::SceneConfigsRepository, Configs::SfxRepository, Configs::DifficultyConfigsRepository,
+                Configs::DefaultSettingsRepository, Configs::SfxAudioSource>();
+    catalog.Add<ADS::AdController, ADS::BannerView, Notifications::NotificationSender>();
 }
 
 } // namespace CodeBase

@@ -1,0 +1,54 @@
+#include "Tests/Support/Shell.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace Tests {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Program, ReachesTheMenuWithoutAWindowEvenFromAGarbledProfile)
+{
+    const TemporaryFolder profile;
+    profile.Write("preferences.json", R"({"InputSettings": "{\"look)");
+    const ShellResult run = RunShell("tiptoe --headless --frames 600 --verbose --profile " + profile.Path());
+
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::ContainsRegex("ConfigProxy is loaded.*scene Scenes/Empty.*scene Scenes/MainMenu"));
+}
+
+TEST(Program, RefusesWhatItCannotStartWithInOneLine)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"--fullscreen", "unknown option \"--fullscreen\""},
+        {"--size 1280", "--size needs a size"},
+        {"--frames", "--frames needs a value"},
+        {"--headless --assets /nowhere", "cannot open the assets folder \"/nowhere\""},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const ShellResult run = RunShell("tiptoe " + arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_THAT(run.output, HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
+    }
+}
+
+TEST(Program, ABrokenFirstSceneFailsTheCheckAndTheStart)
+{
+    const TemporaryFolder assets, profile;
+    assets.Write("Project.json", R"({"type": "Project", "title": "Test", "scenes": ["First"]})");
+    assets.Write("First.json", R"({"type": "Scene", "objects": [{"name": "Thing", "positon": 1}]})");
+
+    for (const std::string mode : {"--check", "--headless"}) {
+        const ShellResult run =
+            RunShell("tiptoe " + mode + " --assets " + assets.Path() + " --profile " + profile.Path());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.output, HasSubstr("First.json: /Thing: positon: unknown field"));
+    }
+}
+
+} // namespace
+} // namespace Tests

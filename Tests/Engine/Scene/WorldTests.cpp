@@ -1,0 +1,97 @@
+#include "Tests/Engine/Scene/Probe.h"
+#include "Tests/Support/Stage.h"
+
+#include <gmock/gmock.h>
+
+namespace Tests {
+namespace {
+
+const Setup WithProbes{.extraTypes = Probe::Register};
+
+std::string Said(const Stage& stage)
+{
+    std::string said;
+    for (const std::string& line : stage.LogLines()) {
+        if (line.starts_with("> "))
+            said += line.substr(2) + ", ";
+    }
+    return said;
+}
+
+TEST(World, CallbacksComeInOrderAlsoWhenAHandlerDestroysItsOwnObject)
+{
+    Stage stage(R"([
+        {"name": "A", "components": {"Probe": {"onUpdate": [{"call": "Destroy"}]}},
+         "children": [{"name": "B", "components": {"Probe": {}}}]},
+        {"name": "C", "active": false, "components": {"Probe": {"other": "/A/B"}}}])",
+                WithProbes);
+    stage.Step(2);
+
+    EXPECT_EQ(Said(stage), "A create, B create, C create, A enable, B enable, A start, B start, "
+                           "A disable, B disable, A destroy, B destroy, A update, ");
+    EXPECT_FALSE(stage.Get<Probe>("/C").other);
+    EXPECT_THROW(stage.Get<Probe>("/C").other->Say("still here"), std::logic_error);
+}
+
+TEST(World, AFailingCallbackIsLoggedAndTheFrameGoesOn)
+{
+    Stage stage(R"([{"name": "Ring", "components": {"Probe": {"onUpdate": [{"call": "Raise"}]}}},
+                    {"name": "B", "components": {"Probe": {}}}])",
+                WithProbes);
+    stage.Step();
+    EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr("without end"));
+    EXPECT_TRUE(stage.Logged("B update"));
+}
+
+TEST(World, ARoutineStopsForGoodWhenAnAncestorIsSwitchedOff)
+{
+    Stage stage(R"([{"name": "A", "children": [{"name": "B", "components": {"Probe": {}}}]}])", WithProbes);
+    Probe& probe = stage.Get<Probe>("/A/B");
+    probe.CountFrames();
+    stage.Step(3);
+    stage.Object("/A").SetActive(false);
+    stage.Object("/A").SetActive(true);
+    stage.Step(3);
+    EXPECT_EQ(probe.number, 3);
+}
+
+TEST(World, ChangingTheParentKeepsTheWorldPose)
+{
+    Stage stage(R"([{"name": "A", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2},
+                    {"name": "B", "position": [3, 2, 3]}])");
+    Engine::SceneObject& child = stage.Object("/B");
+    child.SetParent(&stage.Object("/A"));
+    EXPECT_LT(glm::distance(child.LocalPosition(), {0, 0, 1}), 1e-5);
+    EXPECT_NEAR(child.WorldScale().x, 1, 1e-5);
+
+    stage.Object("/A").SetLocalRotation(Engine::NoRotation);
+    EXPECT_LT(glm::distance(child.Position(), {1, 2, 5}), 1e-5);
+}
+
+TEST(Templates, TakeArgumentsOverridesAndRepeatsAndKeepTheirReferencesApart)
+{
+    auto setup = WithProbes;
+    setup.files["Pair.json"] = R"({"type": "Template", "parameters": {"number": 1, "friend": null},
+        "components": {"Probe": {"number": "$number", "other": "~/Inner"}},
+        "children": [{"name": "Inner", "components": {"Probe": {"number": 2, "other": "$friend"}}}]})";
+    Stage stage(R"([
+        {"template": "Pair", "repeat": {"count": 2, "step": [5, 0, 0]}},
+        {"name": "Own", "template": "Pair", "arguments": {"number": 7, "friend": "../Pair2"},
+         "overrides": {"Inner": {"components": {"Probe": {"onUpdate": [{"call": "SetNumber", "with": 9}]}}}}}])",
+                setup);
+
+    EXPECT_EQ(stage.Object("/Pair2/Inner").Position().x, 5);
+    EXPECT_EQ(stage.Get<Probe>("/Pair2").other, &stage.Get<Probe>("/Pair2/Inner"));
+    EXPECT_FALSE(stage.Get<Probe>("/Pair2/Inner").other);
+    EXPECT_EQ(stage.Get<Probe>("/Own").number, 7);
+    EXPECT_EQ(stage.Get<Probe>("/Pair1").all.at(4), &stage.Get<Probe>("/Own"));
+
+    const Probe& inner = stage.Get<Probe>("/Own/Inner");
+    EXPECT_EQ(inner.other, &stage.Get<Probe>("/Pair2"));
+    EXPECT_EQ(inner.number, 2);
+    stage.Step();
+    EXPECT_EQ(inner.number, 9);
+}
+
+} // namespace
+} // namespace Tests
