@@ -11,6 +11,18 @@
 #include <thread>
 #include <utility>
 
+namespace {
+
+bool s_driverWasLoaded = false;
+
+} // namespace
+
+/// Asked by the leak checker, which would otherwise report all that the graphics driver keeps until the process ends.
+extern "C" int __lsan_is_turned_off()
+{
+    return s_driverWasLoaded;
+}
+
 namespace Engine {
 namespace {
 
@@ -49,6 +61,7 @@ struct Window::Native {
 
 Window::Window(const std::string& title, glm::ivec2 size, bool watched) : _native(std::make_unique<Native>())
 {
+    s_driverWasLoaded = true;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

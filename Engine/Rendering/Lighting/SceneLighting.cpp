@@ -12,6 +12,12 @@ constexpr int DefaultLayer = 0;
 /// Room for a lamp to move before the grid around it must be made anew.
 constexpr float Leeway = 2;
 
+/// People, doors and items have layers of their own, and would leave their shade behind when they move.
+bool IsFixture(const SceneObject& object)
+{
+    return object.Layer() == DefaultLayer && (!object.Parent() || IsFixture(*object.Parent()));
+}
+
 bool Holds(const Bounds& outer, const Bounds& inner)
 {
     return glm::min(outer.min, inner.min) == outer.min && glm::max(outer.max, inner.max) == outer.max;
@@ -48,7 +54,7 @@ void SceneLighting::BuildAroundWalls(const Scenery& scenery, const Bounds& area)
     SolidGrid solids(area);
     solids.AddGround();
     for (const Visual* visual : scenery.visuals.All()) {
-        if (visual->CastsShadow() && visual->Object().Layer() == DefaultLayer)
+        if (visual->CastsShadow() && IsFixture(visual->Object()))
             visual->AddTo(solids);
     }
     _grid.emplace(std::move(solids));

@@ -1,0 +1,168 @@
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/LineRenderer.h"
+#include "Engine/Rendering/PaintCanvas.h"
+#include "Engine/Rendering/PostVolume.h"
+#include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Rendering/TextLayout.h"
+#include "Tests/Support/Eyes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Engine;
+using namespace Tests;
+
+namespace {
+
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Green{0, 255, 0, 255};
+constexpr Pixel White{255, 255, 255, 255};
+
+/// The pixel that shows a point of the world.
+Pixel Seen(const Image& picture, Vec3 point)
+{
+    const glm::ivec2 pixel = Camera::Main()->WorldToScreenPoint(point);
+    return picture.At(pixel.x, pixel.y);
+}
+
+TEST(Drawing, QualityLevelsAddShadowsAndThenSmoothEdges)
+{
+    Stage stage(R"([
+        {"position": [0, 4, -4], "rotation": [45, 0, 0], "components": {"Camera": {}, "Environment": {"sun": [45, 90]}}},
+        {"components": {"Renderer": {"parts": [{"box": [40, 1, 40], "at": [0, -0.5, 0], "material": {"color": "#808080"}},
+            {"box": 1, "at": [0, 1.5, 0], "turn": [0, 20, 0], "material": {"color": "#ff0000", "unlit": true}}]}}}])",
+                InWindow());
+    std::vector<int> shade;
+    std::vector<std::size_t> reds;
+    for (int level = 0; level < 3; ++level) {
+        Quality::SetLevel(level);
+        const Image picture = Glance(stage);
+        EXPECT_EQ(Seen(picture, {0, 1.5f, 0}), Red) << level;
+        shade.push_back(Seen(picture, {-2, 0, 0}).r - Seen(picture, {1.5f, 0, 0}).r);
+        std::set<int> edgeShades;
+        for (const Pixel pixel : picture.pixels)
+            edgeShades.insert(pixel.r > pixel.g + 40 ? pixel.r : 0);
+        reds.push_back(edgeShades.size());
+    }
+    EXPECT_EQ(shade[0], 0);
+    EXPECT_GT(shade[1], 30);
+    EXPECT_GT(shade[2], 30);
+    EXPECT_GT(reds[2], reds[1]);
+}
+
+TEST(Drawing, WallsKeepDaylightOutAndLampLightIn)
+{
+    // Two closed rooms side by side, with a thin wall between them at x = 0.
+    Stage stage(R"([
+        {"position": [0, 1.5, -1.8], "rotation": [25, 0, 0], "components": {"Camera": {"fieldOfView": 90},
+            "Environment": {"indoorAmbient": "#202020", "litArea": {"from": [-8, 0, -6], "to": [8, 5, 6]}}}},
+        {"name": "Lamp", "position": [-0.3, 1.5, 1], "components": {"Light": {}}},
+        {"components": {"Renderer": {"parts": [
+            {"box": [8, 0.2, 4.2], "at": [0, -0.1, 0], "repeat": {"count": 2, "step": [0, 3, 0]}},
+            {"box": [0.1, 3, 4], "at": [-4, 1.5, 0], "repeat": {"count": 3, "step": [4, 0, 0]}},
+            {"box": [8, 3, 0.1], "at": [0, 1.5, -2], "repeat": {"count": 2, "step": [0, 0, 4]}}]}}}])",
+                InWindow());
+    const auto floorAt = [&](float x) {
+        Camera::Main()->Object().SetPosition({x, 1.5f, -1.5f});
+        return Seen(Glance(stage), {x, 0, 1}).r;
+    };
+    const int dark = floorAt(0.6f);
+    EXPECT_LT(dark, 40);
+    EXPECT_GT(floorAt(-0.6f), 150);
+
+    stage.Object("/Lamp").SetPosition({0.3f, 1.5f, 1});
+    EXPECT_NEAR(floorAt(-0.6f), dark, 2);
+    EXPECT_GT(floorAt(0.6f), 150);
+    stage.Object("/Lamp").SetActive(false);
+    EXPECT_EQ(floorAt(0.6f), dark);
+}
+
+TEST(Drawing, AVolumeFadesTheSceneButNotWhatTheSecondCameraShows)
+{
+    Stage stage(R"([
+        {"components": {"Camera": {"cullingMask": ["Default"]}, "PostVolume": {"exposure": 0, "weight": 0}}},
+        {"components": {"Camera": {"cullingMask": ["InspectionObject"], "target": "Picture", "transparent": true}}},
+        {"position": [0, 0, 9], "components": {"Renderer": {"parts": [{"quad": 50, "material": {"unlit": true}}]}}},
+        {"position": [0, 1, 4], "layer": "InspectionObject",
+         "components": {"Renderer": {"parts": [{"sphere": 1, "material": {"color": "#00ff00", "unlit": true}}]}}}])",
+                InWindow({.files = {{"Picture.json", R"({"type": "RenderTarget"})"}}}));
+    EXPECT_EQ(Seen(Glance(stage), {0, 1, 4}), White);
+
+    auto& volume = stage.First<PostVolume>();
+    RenderSystem& rendering = RenderSystem::Current();
+    rendering.OnFillLists.Subscribe(&volume, [&] {
+        rendering.Overlay().AddPicture(*AssetLibrary::Current().Load<Texture>("Picture"), {{}, Screen::Size()});
+    });
+    volume.SetWeight(0.5f);
+    const Image faded = Glance(stage);
+    EXPECT_EQ(Seen(faded, {0, 1, 4}), Green);
+    EXPECT_NEAR(Seen(faded, {0, -1, 4}).r, 128, 2);
+    volume.SetEnabled(false);
+    EXPECT_EQ(Seen(Glance(stage), {0, -1, 4}), White);
+}
+
+TEST(Drawing, PaintAndCordsAppearWhereTheyArePut)
+{
+    Stage stage(R"([{"components": {"Camera": {}}}, {"position": [0, 0, 3], "components": {
+        "Renderer": {"parts": [{"quad": 2, "material": {"texture": "Canvas", "unlit": true}}]},
+        "LineRenderer": {"width": 0.1, "material": {"color": "#00ff00", "unlit": true}}}}])",
+                InWindow({.files = {{"Canvas.json", R"({"type": "PaintCanvas", "material": "Brush"})"},
+                                    {"Brush.json", R"({"type": "Material", "color": "#ff0000",
+                                                       "properties": {"_BrushWidth": 0.1}})"}}}));
+    EXPECT_EQ(Seen(Glance(stage), {0.5f, 0.5f, 3}), White);
+
+    AssetLibrary::Current().Load<Material>("Brush")->SetVector("_DrawPosition", {0.75f, 0.75f, 0, 0});
+    const Vec3 points[] = {{-1, -0.5f, 2.9f}, {0, -0.5f, 2.9f}, {0, -0.5f, 2.9f}, {0, -1, 2.9f}};
+    stage.First<LineRenderer>().SetPoints(points);
+    const Image picture = Glance(stage);
+    EXPECT_EQ(Seen(picture, {0.5f, 0.5f, 3}), Red);
+    EXPECT_EQ(Seen(picture, {-0.5f, 0.5f, 3}), White);
+    EXPECT_EQ(Seen(picture, {0.5f, -0.5f, 3}), White);
+    EXPECT_EQ(Seen(picture, {-0.5f, -0.5f, 2.9f}), Green);
+
+    stage.First<LineRenderer>().Clear();
+    EXPECT_EQ(Seen(Glance(stage), {-0.5f, -0.5f, 2.9f}), White);
+}
+
+TEST(Drawing, ListsAreRoundedClippedAndHiddenBehindWalls)
+{
+    Stage stage(R"([{"components": {"Camera": {},
+        "Renderer": {"parts": [{"quad": 50, "at": [0, 0, 5], "material": {"unlit": true}}]}}}])",
+                InWindow());
+    RenderSystem& rendering = RenderSystem::Current();
+    TextLayout text;
+    float textSize = 150;
+    rendering.OnFillLists.Subscribe(Camera::Main(), [&] {
+        DrawList& list = rendering.Overlay();
+        list.PushClip({{0, 0}, {40, 100}});
+        list.AddRect({{10, 10}, {70, 50}}, Red.ToColor(), 15);
+        list.PopClip();
+        text.Set(Font::Bold(), "█ABCDEFGHKMNOQW", textSize);
+        list.AddText(text, {{280, 100}, {320, 180}}, {0, 1}, Green.ToColor());
+
+        const auto addPanel = [&](Vec3 position, PanelStyle style) {
+            rendering.AddPanel(Compose(position, NoRotation, Vec3(0.01f)), 0, style)
+                .AddRect({Vec2(-30), Vec2(30)}, Red.ToColor());
+        };
+        addPanel({-1, 0, 5}, PanelStyle::Unlit);
+        addPanel({0, 0, 6}, PanelStyle::Unlit);
+        addPanel({1, 0, 6}, PanelStyle::OnTop);
+    });
+
+    const Image picture = Glance(stage);
+    EXPECT_EQ(picture.At(39, 10), Red);
+    EXPECT_EQ(picture.At(39, 9), White);
+    EXPECT_EQ(picture.At(40, 30), White);
+    EXPECT_EQ(picture.At(11, 11), White);
+    EXPECT_EQ(Seen(picture, {-1, 0, 5}), Red);
+    EXPECT_EQ(Seen(picture, {0, 0, 6}), White);
+    EXPECT_EQ(Seen(picture, {1, 0, 6}), Red);
+
+    // Text that grows fills the glyph atlas again and again.
+    for (; textSize < 170; ++textSize)
+        ASSERT_EQ(Glance(stage).At(300, 150), Green) << textSize;
+}
+
+} // namespace
