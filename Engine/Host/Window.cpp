@@ -35,11 +35,19 @@ constexpr int DepthBits = 24;
     throw WindowError(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
-/// Without a display SDL quietly falls back on drivers that show nothing.
-bool FellBackOffScreen()
+void OpenDisplay(bool watched)
 {
+    const bool driverWasNamed = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // Outside a desktop login, merely trying Wayland prints a complaint of its own.
+    if (!driverWasNamed && SDL_GetPlatform() == std::string_view("Linux") && !SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        Fail("cannot open a window: there is no display");
+
+    // Without a display SDL quietly falls back on drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+    if (watched && !driverWasNamed && (driver == "offscreen" || driver == "dummy"))
+        throw WindowError("cannot open a window: there is no display (--headless runs without one)");
 }
 
 } // namespace
@@ -66,10 +74,7 @@ Window::Window(const std::string& title, glm::ivec2 size, bool watched) : _nativ
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        Fail("Cannot open a window: there is no display");
-    if (watched && FellBackOffScreen())
-        throw WindowError("Cannot open a window: there is no display (--headless runs without one)");
+    OpenDisplay(watched);
     // The game is playable without gamepads, so a failure here is no error.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 
@@ -84,7 +89,7 @@ Window::Window(const std::string& title, glm::ivec2 size, bool watched) : _nativ
     if (_native->window)
         _native->context = SDL_GL_CreateContext(_native->window);
     if (!_native->context)
-        Fail("Cannot open a window: OpenGL ES 3.0 is not available");
+        Fail("cannot open a window: OpenGL ES 3.0 is not available");
 
     const glm::ivec2 smallest = glm::min(size, SmallestSize);
     SDL_SetWindowMinimumSize(_native->window, smallest.x, smallest.y);

@@ -16,7 +16,7 @@ constexpr float SmallestArea = 0.5f;
 
 int CellAfter(float coordinate, int limit)
 {
-    return static_cast<int>(std::ceil(std::clamp(coordinate - 0.5f, 0.0f, static_cast<float>(limit))));
+    return static_cast<int>(std::ceil(std::min(std::max(0.0f, coordinate - 0.5f), static_cast<float>(limit))));
 }
 
 } // namespace
