@@ -1,0 +1,63 @@
+#include "CodeBase/Gameplay/GameplayScope.h"
+
+#include "CodeBase/ADS/AdTimer.h"
+#include "CodeBase/ADS/RewardedAdHandler.h"
+#include "CodeBase/Gameplay/GameplayFlow.h"
+#include "CodeBase/Gameplay/UI/SettingsProxy.h"
+#include "CodeBase/Hud/HudProxy.h"
+#include "CodeBase/Input/InputSystem.h"
+#include "CodeBase/Parkour/ParkourSystem.h"
+#include "CodeBase/Player/Components/PlayerSpawnPoint.h"
+#include "CodeBase/Player/PlayerInstaller.h"
+#include "CodeBase/QuestsFlow/SceneFlowHandler.h"
+#include "CodeBase/SharedUI/CloseViewProxy.h"
+
+namespace CodeBase::Gameplay {
+
+using ResourceManagement::ILoadUnit;
+using Utility::IConstructed;
+using Utility::IManagedUpdate;
+
+void GameplayScope::Describe(Engine::Fields& fields)
+{
+    Scope::Describe(fields);
+    fields.Required("sceneContainer", sceneContainer, Engine::AllInScene)
+        .Required("sceneDirector", sceneDirector, Engine::AllInScene)
+        .Optional("registrars", registrars, Engine::AllInScene);
+}
+
+void GameplayScope::Configure(Engine::ContainerBuilder& builder)
+{
+    for (const auto& registrar : registrars)
+        Utility::RegistrarExtensions::Install(builder, *registrar);
+    RegisterSceneObjects(builder);
+
+    builder.Register<Input::InputSystem>().AsSelf().As<Input::IInputSystem>();
+    builder.Register<Hud::HudProxy>().AsSelf().As<Hud::IHud, ILoadUnit, IConstructed>();
+    builder.Register<SharedUI::CloseViewProxy>().AsSelf().As<ILoadUnit>();
+
+    Utility::RegistrarExtensions::Install<Player::PlayerInstaller>(builder);
+
+    builder.Register<Parkour::ParkourSystem>().AsSelf().As<IConstructed>();
+
+    builder.RegisterInstance(*sceneDirector);
+
+    builder.Register<UI::SettingsProxy>().As<UI::ISettingsProxy, ILoadUnit, IConstructed>();
+
+    builder.Register<ADS::AdTimer>().As<ILoadUnit, IManagedUpdate>();
+    builder.Register<ADS::RewardedAdHandler>().AsSelf().As<IConstructed>();
+
+    builder.RegisterEntryPoint<GameplayFlow>();
+}
+
+void GameplayScope::RegisterSceneObjects(Engine::ContainerBuilder& builder)
+{
+    SceneData::SceneContainer& scene = *sceneContainer;
+    builder.RegisterInstance(scene);
+    builder.RegisterInstance(scene.MusicData());
+    builder.RegisterInstance(*scene.PlayerSpawnPoint());
+    builder.RegisterList(scene.ParkourComponents());
+    builder.RegisterInstance(*scene.SceneFlowHandler());
+}
+
+} // namespace CodeBase::Gameplay

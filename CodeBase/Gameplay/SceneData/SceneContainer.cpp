@@ -1,0 +1,17 @@
+#include "CodeBase/Gameplay/SceneData/SceneContainer.h"
+
+#include "CodeBase/Parkour/ParkourComponent.h"
+#include "CodeBase/Player/Components/PlayerSpawnPoint.h"
+#include "CodeBase/QuestsFlow/SceneFlowHandler.h"
+
+namespace CodeBase::Gameplay::SceneData {
+
+void SceneContainer::Describe(Engine::Fields& fields)
+{
+    fields.Required("musicData", musicData);
+    fields.Optional("parkourComponents", parkourComponents, Engine::AllInScene);
+    fields.Required("sceneFlowHandler", sceneFlowHandler, Engine::AllInScene);
+    fields.Required("playerSpawnPoint", playerSpawnPoint, Engine::AllInScene);
+}
+
+} // namespace CodeBase::Gameplay::SceneData

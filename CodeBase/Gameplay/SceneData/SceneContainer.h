@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CodeBase/Gameplay/SceneData/MusicData.h"
+#include "Engine/Injection/Container.h"
+#include "Engine/Scene/Component.h"
+
+namespace CodeBase::Parkour {
+class ParkourComponent;
+}
+
+namespace CodeBase::Player::Components {
+class PlayerSpawnPoint;
+}
+
+namespace CodeBase::QuestsFlow {
+class SceneFlowHandler;
+}
+
+namespace CodeBase::Gameplay::SceneData {
+
+/// The scene objects that the gameplay scope's own services work on. Left out, each is collected from the scene.
+class SceneContainer : public Engine::Component {
+public:
+    struct MusicData& MusicData() { return musicData; }
+
+    const auto& ParkourComponents() const { return parkourComponents; }
+    const auto& SceneFlowHandler() const { return sceneFlowHandler; }
+
+    const auto& PlayerSpawnPoint() const { return playerSpawnPoint; }
+
+private:
+    void Describe(Engine::Fields& fields) override;
+
+    struct MusicData musicData;
+
+    Engine::RefList<Parkour::ParkourComponent> parkourComponents;
+    Engine::Ref<QuestsFlow::SceneFlowHandler> sceneFlowHandler;
+
+    Engine::Ref<Player::Components::PlayerSpawnPoint> playerSpawnPoint;
+};
+
+} // namespace CodeBase::Gameplay::SceneData

@@ -1,0 +1,37 @@
+#include "CodeBase/Gameplay/UI/FadeScreen.h"
+
+#include "Engine/Core/Clock.h"
+#include "Engine/UI/CanvasGroup.h"
+
+namespace CodeBase::Gameplay::UI {
+namespace {
+
+constexpr float FadeShare = 0.1f;
+constexpr float HoldShare = 0.8f;
+
+} // namespace
+
+void FadeScreen::Describe(Engine::Fields& fields)
+{
+    fields.Required("canvasGroup", canvasGroup, Engine::Sibling).Callable("Show", this, &FadeScreen::Show);
+}
+
+Engine::Task<> FadeScreen::Show(float duration)
+{
+    Object().SetActive(true);
+    co_await Fade(0, 1, FadeShare * duration);
+    co_await Engine::Seconds(HoldShare * duration);
+    co_await Fade(1, 0, FadeShare * duration);
+    Object().SetActive(false);
+}
+
+Engine::Task<> FadeScreen::Fade(float from, float to, float seconds)
+{
+    for (float elapsed = 0; elapsed < seconds; elapsed += Engine::Time::RealDelta()) {
+        canvasGroup->SetAlpha(Engine::Lerp(from, to, elapsed / seconds));
+        co_await Engine::NextFrame();
+    }
+    canvasGroup->SetAlpha(to);
+}
+
+} // namespace CodeBase::Gameplay::UI

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "CodeBase/SharedUI/UiPanel.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace CodeBase::Hud {
+
+/// The hint button, the special-reward button that replaces it during an activity, and the prompt that offers a
+/// rewarded ad for either. The last two lie outside this panel's object, since chores hide it.
+class HintView : public SharedUI::UiPanel {
+public:
+    /// Raised once, and then not again until the request has been re-armed.
+    Engine::Event<> OnShowHint;
+    Engine::Event<> OnRejectHint;
+
+    /// Also withdraws the prompt.
+    void Hide() override;
+
+    /// The hint itself is a marker in the world, so this only ends the request.
+    void ShowHint(std::string_view text);
+    void HideHint();
+    void RearmRequest() { _hintRequested = false; }
+
+    void ShowHintBtn();
+    void HideHintBtn();
+    void ShowSpecialRewardBtn();
+    void HideSpecialRewardBtn();
+    void ShowAcceptPanel();
+    void HideAcceptPanel();
+
+private:
+    void Describe(Engine::Fields& fields) override;
+    void OnCreate() override;
+    void RequestHint();
+    void OfferSpecialReward(bool offered);
+
+    Engine::Ref<Engine::Button> showHintBtn;
+    Engine::Ref<Engine::SceneObject> hintBtnParent;
+    Engine::Ref<Engine::Button> specialRewardBtn;
+    Engine::Ref<Engine::SceneObject> hintPanel;
+    Engine::Ref<Engine::SceneObject> acceptHintPanel;
+    Engine::Ref<Engine::Button> showAdsBtn;
+    Engine::Ref<Engine::Button> closeAcceptPanelBtn;
+    bool _hintRequested = false;
+};
+
+} // namespace CodeBase::Hud

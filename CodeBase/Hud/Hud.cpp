@@ -1,0 +1,24 @@
+#include "CodeBase/Hud/Hud.h"
+
+namespace CodeBase::Hud {
+
+void Hud::Describe(Engine::Fields& fields)
+{
+    fields.Required("mobileInput", mobileInput)
+        .Required("dialogueMessageView", dialogueMessageView)
+        .Required("messageView", messageView)
+        .Required("hintView", hintView)
+        .Required("winnerView", winnerView)
+        .Required("collectiblesNotificationView", collectiblesNotificationView)
+        .Required("_joystick", _joystick)
+        .Required("additionalLifeView", additionalLifeView);
+}
+
+void Hud::OnCreate()
+{
+    dialogueMessageView->Hide();
+    messageView->Hide();
+    winnerView->Hide();
+}
+
+} // namespace CodeBase::Hud
