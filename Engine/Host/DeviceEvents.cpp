@@ -105,15 +105,6 @@ Vec2 SizeBy(void (*measure)(SDL_Window*, int*, int*), SDL_Window* window)
     return glm::max(size, 1);
 }
 
-void FeedMouseMove(const SDL_MouseMotionEvent& motion, SDL_Window* window, InputDevices& devices)
-{
-    const Vec2 pixels = SizeBy(SDL_GL_GetDrawableSize, window);
-    const Vec2 scale = pixels / SizeBy(SDL_GetWindowSize, window) * Vec2(1, -1);
-    const Vec2 position = Vec2(0, pixels.y - 1) + Vec2(motion.x, motion.y) * scale;
-    devices.FeedMouseMove(SDL_GetRelativeMouseMode() ? pixels / 2.0f : position,
-                          Vec2(motion.xrel, motion.yrel) * scale);
-}
-
 void FeedFinger(const SDL_TouchFingerEvent& finger, SDL_Window* window, InputDevices& devices)
 {
     if (SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT)
@@ -157,6 +148,21 @@ void DeviceEvents::Feed(const SDL_Event& event, SDL_Window* window, InputDevices
     default:
         return FeedJoystick(event, devices);
     }
+}
+
+void DeviceEvents::FeedMouseMove(const SDL_MouseMotionEvent& motion, SDL_Window* window, InputDevices& devices)
+{
+    const Vec2 pixels = SizeBy(SDL_GL_GetDrawableSize, window);
+    const Vec2 scale = pixels / SizeBy(SDL_GetWindowSize, window) * Vec2(1, -1);
+    if (SDL_GetRelativeMouseMode()) {
+        _mousePosition = pixels / 2.0f;
+        devices.FeedMouseMove(*_mousePosition, Vec2(motion.xrel, motion.yrel) * scale);
+        return;
+    }
+    // The event's own delta would count the jump that the pointer makes when it is set free.
+    const Vec2 position = Vec2(0, pixels.y - 1) + Vec2(motion.x, motion.y) * scale;
+    devices.FeedMouseMove(position, position - _mousePosition.value_or(position));
+    _mousePosition = position;
 }
 
 void DeviceEvents::FeedGamepad(const SDL_Event& event, InputDevices& devices)

@@ -2,7 +2,10 @@
 
 #include "Engine/Core/Math.h"
 
+#include <optional>
+
 union SDL_Event;
+struct SDL_MouseMotionEvent;
 struct SDL_Window;
 
 namespace Engine {
@@ -13,11 +16,15 @@ class InputDevices;
 class DeviceEvents {
 public:
     void Feed(const SDL_Event& event, SDL_Window* window, InputDevices& devices);
+    /// The pointer's next place is not to count as a movement.
+    void ForgetMousePosition() { _mousePosition.reset(); }
 
 private:
+    void FeedMouseMove(const SDL_MouseMotionEvent& motion, SDL_Window* window, InputDevices& devices);
     void FeedGamepad(const SDL_Event& event, InputDevices& devices);
     void FeedJoystick(const SDL_Event& event, InputDevices& devices);
 
+    std::optional<Vec2> _mousePosition;
     // Each event carries one axis or one button of a stick, so the rest is kept here.
     Vec2 _leftStick{};
     Vec2 _rightStick{};

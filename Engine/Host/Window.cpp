@@ -130,13 +130,14 @@ void Window::SetPointer(bool visible, bool locked)
     if (locked == _isPointerLocked)
         return;
     _isPointerLocked = locked;
-    SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
     if (!locked) {
         // The pointer comes back where the game has believed it to be all along.
         glm::ivec2 size{};
         SDL_GetWindowSize(_native->window, &size.x, &size.y);
         SDL_WarpMouseInWindow(_native->window, size.x / 2, size.y / 2);
     }
+    SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    _native->deviceEvents.ForgetMousePosition();
 }
 
 void Window::Present()

@@ -37,7 +37,8 @@ TEST(Window, FeedsKeysMouseAndFingersWithUpPositive)
     Push({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_3}}});
     Push({.key = {.type = SDL_KEYUP, .keysym = {.scancode = SDL_SCANCODE_3}}});
     Push({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_W}}});
-    Push({.motion = {.type = SDL_MOUSEMOTION, .x = 30, .y = 0, .xrel = 2, .yrel = -5}});
+    Push({.motion = {.type = SDL_MOUSEMOTION, .x = 28, .y = 5, .xrel = 600}});
+    Push({.motion = {.type = SDL_MOUSEMOTION, .x = 30, .y = 0}});
     Push({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5f, .y = 0.25f}});
     stage.App().Run();
     EXPECT_TRUE(devices.WentDown(Key::Digit3));
