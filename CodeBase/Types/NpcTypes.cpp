@@ -1,3 +1,4 @@
+#include "CodeBase/NpcBehaviour/Components/DoorComponent.h"
 #include "CodeBase/Types/GameTypes.h"
 #include "Engine/Assets/TypeCatalog.h"
 
@@ -5,7 +6,7 @@ namespace CodeBase {
 
 void RegisterNpcTypes(Engine::TypeCatalog& catalog)
 {
-    catalog.Add<>();
+    catalog.Add<NpcBehaviour::Components::DoorComponent>();
 }
 
 } // namespace CodeBase

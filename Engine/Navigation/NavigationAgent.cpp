@@ -2,6 +2,7 @@
 
 #include "Engine/Navigation/NavigationWorld.h"
 #include "Engine/Navigation/PathFinder.h"
+#include "Engine/Scene/Gizmos.h"
 
 #include <DetourCrowd.h>
 
@@ -11,6 +12,7 @@
 namespace Engine {
 namespace {
 
+constexpr Color PathColor{1, 0.3f, 1};
 constexpr float HighestSpeed = 50;
 constexpr float SlowestTurningSpeed = 0.15f;
 constexpr float SamePlaceSquared = 1e-6f;
@@ -86,7 +88,11 @@ void NavigationAgent::OnDisable()
     std::erase(NavigationWorld::Current()._agents, this);
 }
 
-void NavigationAgent::OnDrawGizmos() {}
+void NavigationAgent::OnDrawGizmos()
+{
+    for (std::size_t i = 1; i < _corners.size(); ++i)
+        Gizmos::Line(_corners[i - 1], _corners[i], PathColor);
+}
 
 void NavigationAgent::Prepare(float seconds)
 {

@@ -29,6 +29,7 @@ public:
     /// Along the path; 0 without one.
     float RemainingDistance() const { return _remaining; }
     float StoppingDistance() const { return stoppingDistance; }
+    bool HasArrived() const { return !IsPathPending() && _remaining <= stoppingDistance; }
     /// The path from here on as a line of points; empty without one.
     std::span<const Vec3> Corners() const { return _corners; }
 

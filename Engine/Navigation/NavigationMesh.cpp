@@ -2,10 +2,13 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Navigation/NavigationWorld.h"
+#include "Engine/Navigation/PathFinder.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
 namespace Engine {
 namespace {
+
+constexpr Color MeshColor{0.2f, 0.7f, 1};
 
 // A bake takes time and memory in proportion to its area.
 constexpr Vec3 SmallestSize{1};
@@ -49,6 +52,12 @@ void NavigationMesh::OnStart()
 void NavigationMesh::OnDestroy()
 {
     NavigationWorld::Current().Forget(*this);
+}
+
+void NavigationMesh::OnDrawGizmos()
+{
+    if (const auto& paths = NavigationWorld::Current()._paths)
+        paths->Draw(MeshColor);
 }
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "Engine/Navigation/PathFinder.h"
 
+#include "Engine/Scene/Gizmos.h"
+
 #include <algorithm>
 #include <new>
 #include <utility>
@@ -106,6 +108,19 @@ std::span<const Vec3> PathFinder::Straighten(Vec3 from, Vec3 to, std::span<const
     _query.findStraightPath(&from.x, &to.x, polygons.data(), static_cast<int>(polygons.size()), &_corners.front().x,
                             nullptr, nullptr, &count, static_cast<int>(_corners.size()));
     return std::span(_corners).first(count);
+}
+
+void PathFinder::Draw(Color color) const
+{
+    const dtMeshTile& tile = *std::as_const(*_mesh).getTile(0);
+    for (const dtPoly& polygon : std::span(tile.polys, tile.header->polyCount)) {
+        const auto corner = [&](int index) {
+            const float* v = tile.verts + 3 * polygon.verts[index % polygon.vertCount];
+            return Vec3(v[0], v[1], v[2]);
+        };
+        for (int edge = 0; edge < polygon.vertCount; ++edge)
+            Gizmos::Line(corner(edge), corner(edge + 1), color);
+    }
 }
 
 } // namespace Engine

@@ -46,6 +46,8 @@ public:
     /// The shortest line along a route, both ends included. It is valid until the next one is drawn.
     std::span<const Vec3> Straighten(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons);
 
+    void Draw(Color color) const;
+
 private:
     template <class Cost>
     std::optional<MeshSpot> Cheapest(Vec3 point, const Bounds& region, const Cost& cost) const;

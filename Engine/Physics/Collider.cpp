@@ -6,6 +6,12 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 namespace Engine {
+namespace {
+
+constexpr Color ObstacleColor{0.4f, 1, 0.4f, 0.5f};
+constexpr Color TriggerColor{1, 0.8f, 0.2f};
+
+} // namespace
 
 Bounds Collider::Extent()
 {
@@ -60,7 +66,12 @@ void Collider::OnLayerChanged()
     OnMoved();
 }
 
-void Collider::OnDrawGizmos() {}
+void Collider::OnDrawGizmos()
+{
+    Place();
+    for (const Solid& solid : _solids)
+        solid.Draw(isTrigger ? TriggerColor : ObstacleColor);
+}
 
 void Collider::Place()
 {

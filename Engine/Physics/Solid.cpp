@@ -1,5 +1,7 @@
 #include "Engine/Physics/Solid.h"
 
+#include "Engine/Scene/Gizmos.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,6 +53,28 @@ std::optional<RayHit> Solid::Cast(const Ray& ray, float radius, float maxDistanc
     if (!impact || (impact->fraction == 0 && impact->contact.distance < 0))
         return std::nullopt;
     return RayHit{_owner, impact->contact.point, impact->contact.normal, impact->fraction * length};
+}
+
+void Solid::Draw(Color color) const
+{
+    if (_hull.IsRound()) {
+        for (const Vec3& center : _points)
+            Gizmos::Sphere(center, _radius, color);
+        return;
+    }
+    // Two corners are joined by an edge where they have two faces in common.
+    constexpr float OnFace = 1e-3f;
+    for (std::size_t a = 0; a < _points.size(); ++a) {
+        for (std::size_t b = 0; b < a; ++b) {
+            const auto holdsBoth = [&](const Plane& face) {
+                const float nearer =
+                    std::min(glm::dot(face.normal, _hull.points[a]), glm::dot(face.normal, _hull.points[b]));
+                return nearer > face.offset - OnFace;
+            };
+            if (std::ranges::count_if(_hull.faces, holdsBoth) >= 2)
+                Gizmos::Line(_points[a], _points[b], color);
+        }
+    }
 }
 
 std::optional<RayHit> Solid::CastAtFaces(const Ray& ray, float maxDistance) const

@@ -41,6 +41,8 @@ public:
     /// Casts a sphere, or with a radius of 0 a ray. One that starts inside hits nothing.
     std::optional<RayHit> Cast(const Ray& ray, float radius, float maxDistance) const;
 
+    void Draw(Color color) const;
+
 private:
     friend class SolidTree;
 

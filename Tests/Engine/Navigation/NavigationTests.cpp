@@ -27,10 +27,7 @@ struct Farm : Stage {
 
     bool Arrive()
     {
-        const auto isThere = [](const NavigationAgent& agent) {
-            return !agent.IsPathPending() && agent.RemainingDistance() <= agent.StoppingDistance();
-        };
-        return RunUntil([&] { return isThere(ann) && isThere(bob); }, 20);
+        return RunUntil([&] { return ann.HasArrived(); }, 20);
     }
 
     NavigationAgent& ann = Get<NavigationAgent>("/Ann");

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "CodeBase/Anomaly/AnomalyTrigger.h"
+
+namespace CodeBase::Anomaly {
+
+/// Something that should not be there: an anomaly while its object is switched on.
+class Anomaly : public AnomalyTrigger {
+private:
+    void OnEnable() override { SetIsActivated(true); }
+    void OnDisable() override { SetIsActivated(false); }
+};
+
+} // namespace CodeBase::Anomaly

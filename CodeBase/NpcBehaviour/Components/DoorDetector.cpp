@@ -1,0 +1,57 @@
+#include "CodeBase/NpcBehaviour/Components/DoorDetector.h"
+
+#include "CodeBase/NpcBehaviour/Components/DoorComponent.h"
+#include "Engine/Navigation/NavigationAgent.h"
+#include "Engine/Physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+namespace CodeBase::NpcBehaviour::Components {
+namespace {
+
+constexpr float ProbeRadius = 0.2f;
+
+// More than a sprinter covers in the longest frame.
+constexpr float HoldDistance = 0.6f;
+
+} // namespace
+
+void DoorDetector::Describe(Engine::Fields& fields)
+{
+    fields.Required("doorLayer", doorLayer).Ranged("distance", distance, 0, 100).Optional("agent", agent);
+}
+
+void DoorDetector::OnUpdate()
+{
+    const auto ahead = agent ? ProbePath() : Probe({Object().Position(), Object().Forward()}, distance);
+    _hasClosedDoor = ahead.has_value();
+    if (agent)
+        agent->SetHeld(ahead && *ahead < HoldDistance);
+}
+
+std::optional<float> DoorDetector::Probe(const Engine::Ray& ray, float length)
+{
+    const auto hit = Engine::PhysicsWorld::Current().CastSphere(ray, ProbeRadius, length, doorLayer);
+    DoorComponent* door = hit ? hit->collider->Object().GetInParents<DoorComponent>() : nullptr;
+    if (!door || door->Opened())
+        return std::nullopt;
+    _door = door;
+    return hit->distance;
+}
+
+std::optional<float> DoorDetector::ProbePath()
+{
+    const Engine::Vec3 lift = Engine::Axis::Up * (Object().Position().y - agent->Object().Position().y);
+    const auto corners = agent->Corners();
+    float covered = 0;
+    for (std::size_t next = 1; next < corners.size() && covered < distance; ++next) {
+        const Engine::Vec3 leg = corners[next] - corners[next - 1];
+        const float length = std::min(glm::length(leg), distance - covered);
+        if (const auto found = Probe({corners[next - 1] + lift, leg}, length))
+            return covered + *found;
+        covered += length;
+    }
+    return std::nullopt;
+}
+
+} // namespace CodeBase::NpcBehaviour::Components
