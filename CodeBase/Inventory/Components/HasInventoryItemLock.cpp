@@ -1,0 +1,36 @@
+#include "CodeBase/Inventory/Components/HasInventoryItemLock.h"
+
+#include "CodeBase/Interactive/InteractiveObject.h"
+
+namespace CodeBase::Inventory::Components {
+
+void HasInventoryItemLock::Construct(IInventorySystem& inventorySystem)
+{
+    _items.Start(inventorySystem, requiredItems);
+    _items.OnAdded.Subscribe(this, &HasInventoryItemLock::CheckAvailability);
+    _items.OnRemoved.Subscribe(this, &HasInventoryItemLock::CheckAvailability);
+    interactiveObject->OnInteracted.Subscribe(this, &HasInventoryItemLock::InteractiveObjectOnInteracted);
+}
+
+void HasInventoryItemLock::Describe(Engine::Fields& fields)
+{
+    fields.Required("interactiveObject", interactiveObject, Engine::Sibling)
+        .NotEmpty("requiredItems", requiredItems)
+        .Rule("requiredItems", "lists an id twice", [this] { return ItemWatch::AreDistinct(requiredItems); })
+        .Optional("consumeItemAfterUse", consumeItemAfterUse)
+        .Callable("Disable", this, &HasInventoryItemLock::Disable);
+}
+
+void HasInventoryItemLock::CheckAvailability()
+{
+    if (_isEnabled)
+        interactiveObject->SetIsClosed(!_items.HoldsAll());
+}
+
+void HasInventoryItemLock::InteractiveObjectOnInteracted()
+{
+    if (_isEnabled && consumeItemAfterUse)
+        _items.ConsumeAll();
+}
+
+} // namespace CodeBase::Inventory::Components

@@ -1,0 +1,63 @@
+#include "CodeBase/QuestsFlow/SceneQuest.h"
+
+#include <algorithm>
+
+namespace CodeBase::QuestsFlow {
+
+void SceneQuest::Initialize(Inventory::IInventorySystem& inventorySystem)
+{
+    for (const auto& condition : conditions) {
+        condition->Construct(inventorySystem);
+        condition->OnCompleted.Subscribe(this, &SceneQuest::CompleteIfDue);
+    }
+    _isActive = dependency.empty();
+}
+
+void SceneQuest::CompleteIfDue()
+{
+    if (!_isActive || !std::ranges::all_of(conditions, &Data::SceneQuestCondition::IsCompleted))
+        return;
+    _isCompleted = true;
+    _isActive = false;
+    HideMarker();
+    OnCompleted(*this);
+}
+
+void SceneQuest::DependencyCompleted()
+{
+    if (_isCompleted)
+        return;
+    if (++_dependenciesCompleted == dependency.size() || dependencyOR) {
+        _isActive = true;
+        CompleteIfDue();
+    }
+}
+
+void SceneQuest::GetReward()
+{
+    for (const auto& reward : rewards)
+        reward->GetReward();
+}
+
+void SceneQuest::Describe(Engine::Fields& fields)
+{
+    fields.Optional("hintKey", hintKey)
+        .Optional("priority", priority)
+        .Optional("isEnding", isEnding)
+        .Optional("dependency", dependency)
+        .Optional("conditions", conditions, [this] { Object().CollectInChildren(conditions); })
+        .Optional("rewards", rewards, [this] { Object().CollectInChildren(rewards); })
+        .Optional("dependencyOR", dependencyOR)
+        .Optional("marker", marker)
+        .Optional("markers", markers);
+}
+
+void SceneQuest::SetMarkersActive(bool active)
+{
+    if (marker)
+        marker->SetActive(active);
+    for (const auto& each : markers)
+        each->SetActive(active);
+}
+
+} // namespace CodeBase::QuestsFlow

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CodeBase/QuestsFlow/Data/SceneQuestCondition.h"
+#include "CodeBase/QuestsFlow/Data/SceneQuestReward.h"
+#include "Engine/Localization/LocalizedString.h"
+
+namespace CodeBase::QuestsFlow {
+
+/// A goal. It completes once, when its dependencies have made it active and all its conditions are met.
+class SceneQuest : public Engine::Component {
+public:
+    Engine::Event<SceneQuest&> OnCompleted;
+
+    /// Never completes the quest, so that all quests can be made ready before the first one reports.
+    void Initialize(Inventory::IInventorySystem& inventorySystem);
+    void CompleteIfDue();
+    void DependencyCompleted();
+    void GetReward();
+    void ShowMarker() { SetMarkersActive(true); }
+    void HideMarker() { SetMarkersActive(false); }
+
+    bool IsActive() const { return _isActive; }
+    bool IsCompleted() const { return _isCompleted; }
+    const std::vector<Engine::Ref<SceneQuest>>& Dependency() const { return dependency; }
+    const Engine::LocalizedString& HintKey() const { return hintKey; }
+    /// The lowest is hinted first.
+    int Priority() const { return priority; }
+    /// An ending's completion is not passed on to other quests.
+    bool IsEnding() const { return isEnding; }
+
+private:
+    void Describe(Engine::Fields& fields) override;
+    void SetMarkersActive(bool active);
+
+    Engine::LocalizedString hintKey;
+    int priority = 0;
+    bool isEnding = false;
+    std::vector<Engine::Ref<SceneQuest>> dependency;
+    std::vector<Engine::Ref<Data::SceneQuestCondition>> conditions;
+    std::vector<Engine::Ref<Data::SceneQuestReward>> rewards;
+    /// One completed dependency is enough.
+    bool dependencyOR = false;
+    Engine::Ref<Engine::SceneObject> marker;
+    std::vector<Engine::Ref<Engine::SceneObject>> markers;
+
+    bool _isCompleted = false;
+    bool _isActive = false;
+    std::size_t _dependenciesCompleted = 0;
+};
+
+} // namespace CodeBase::QuestsFlow
