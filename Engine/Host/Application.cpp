@@ -1,9 +1,11 @@
 #include "Engine/Host/Application.h"
 
+#include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Assets/Project.h"
 #include "Engine/Assets/TypeCatalog.h"
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Cameras/CameraSystem.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Scheduler.h"
@@ -18,6 +20,7 @@
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Scene/Gizmos.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Timeline/TimelineSystem.h"
 #include "Engine/UI/UiSystem.h"
 
 #include <random>
@@ -34,7 +37,10 @@ struct FullCatalog : TypeCatalog {
         RegisterNavigationTypes(*this);
         RegisterRenderingTypes(*this);
         RegisterAudioTypes(*this);
+        RegisterAnimationTypes(*this);
+        RegisterCamerasTypes(*this);
         RegisterUiTypes(*this);
+        RegisterTimelineTypes(*this);
         Add<HouseAds>();
 
         registerGameTypes(*this);
@@ -79,10 +85,13 @@ struct Application::Systems {
     PhysicsWorld physics;
     RenderSystem rendering{window != nullptr};
     AudioSystem audio{options.headless || options.silent ? AudioSystem::Output::None : AudioSystem::Output::Speakers};
+    AnimationSystem animation;
 
     // Floors 5 and up
     NavigationWorld navigation;
+    CameraSystem cameras;
     UiSystem ui;
+    TimelineSystem timelines;
 
     World world;
 };
@@ -135,9 +144,12 @@ void Application::Frame(float seconds)
 
     // 7. Navigation agents, timelines, animation, look-at.
     systems.navigation.Update(systems.clock.Delta());
+    systems.timelines.Update();
+    systems.animation.Update();
 
     // 8. Late callbacks, then virtual cameras and distance bands.
     systems.world.RunLateUpdates();
+    systems.cameras.Update();
     systems.rendering.OnMeasureDistances();
 
     // 9. Drawing and sound, then end-of-frame waits.
