@@ -1,5 +1,7 @@
 #include "CodeBase/Hud/Hud.h"
 
+#include "Engine/Platform/Device.h"
+
 namespace CodeBase::Hud {
 
 void Hud::Describe(Engine::Fields& fields)
@@ -11,7 +13,8 @@ void Hud::Describe(Engine::Fields& fields)
         .Required("winnerView", winnerView)
         .Required("collectiblesNotificationView", collectiblesNotificationView)
         .Required("_joystick", _joystick)
-        .Required("additionalLifeView", additionalLifeView);
+        .Required("additionalLifeView", additionalLifeView)
+        .Optional("keyLabels", keyLabels);
 }
 
 void Hud::OnCreate()
@@ -19,6 +22,8 @@ void Hud::OnCreate()
     dialogueMessageView->Hide();
     messageView->Hide();
     winnerView->Hide();
+    for (const auto& label : keyLabels)
+        label->SetActive(!Engine::Device::IsMobile());
 }
 
 } // namespace CodeBase::Hud

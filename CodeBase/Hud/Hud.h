@@ -30,6 +30,8 @@ private:
     Engine::Ref<class CollectiblesNotificationView> collectiblesNotificationView;
     Engine::Ref<Player::UI::UIVirtualJoystick> _joystick;
     Engine::Ref<class AdditionalLifeView> additionalLifeView;
+    /// What names a key, and so means nothing on a phone.
+    std::vector<Engine::Ref<Engine::SceneObject>> keyLabels;
 };
 
 } // namespace CodeBase::Hud

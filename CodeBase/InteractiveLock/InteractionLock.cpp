@@ -1,0 +1,54 @@
+#include "CodeBase/InteractiveLock/InteractionLock.h"
+
+#include <algorithm>
+
+namespace CodeBase::InteractiveLock {
+
+void InteractionLock::Describe(Engine::Fields& fields)
+{
+    fields.Optional("conditions", conditions)
+        .Required("interactiveObject", interactiveObject, Engine::Sibling)
+        .Required("messageSender", messageSender);
+}
+
+void InteractionLock::OnCreate()
+{
+    for (const auto& condition : conditions)
+        condition->OnStateChanged.Subscribe(this, &InteractionLock::StateChanged);
+    interactiveObject->OnTryingInteractionWhenClosed.Subscribe(this, &InteractionLock::TryInteraction);
+    interactiveObject->OnInteracted.Subscribe(this, &InteractionLock::Interacted);
+}
+
+void InteractionLock::TryInteraction()
+{
+    for (const auto& condition : conditions) {
+        if (!condition->IsLocked())
+            condition->Activate();
+    }
+    if (!IsLocked()) {
+        interactiveObject->SetIsClosed(false);
+        return;
+    }
+    const auto unmet = std::ranges::find_if(
+        conditions, [](const auto& condition) { return condition->IsLocked() && !condition->IsActivated(); });
+    if (unmet != conditions.end())
+        messageSender->SaySinglePhrase((*unmet)->Message());
+}
+
+void InteractionLock::StateChanged()
+{
+    interactiveObject->SetIsClosed(IsLocked());
+}
+
+void InteractionLock::Interacted()
+{
+    for (const auto& condition : conditions)
+        condition->Activate();
+}
+
+bool InteractionLock::IsLocked() const
+{
+    return std::ranges::any_of(conditions, [](const auto& condition) { return condition->IsLocked(); });
+}
+
+} // namespace CodeBase::InteractiveLock
