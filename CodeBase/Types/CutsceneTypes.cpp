@@ -1,3 +1,10 @@
+#include "CodeBase/Cutscene/CutsceneScope.h"
+#include "CodeBase/Cutscene/CutsceneStartTrigger.h"
+#include "CodeBase/Cutscene/PlayableBindingsCopier.h"
+#include "CodeBase/Cutscene/TimelineExtension/SubtitleTrack.h"
+#include "CodeBase/Endings/CutsceneEnding.h"
+#include "CodeBase/Endings/EndingRegistrar.h"
+#include "CodeBase/Timeline/CutsceneHandler.h"
 #include "CodeBase/Types/GameTypes.h"
 #include "Engine/Assets/TypeCatalog.h"
 
@@ -5,7 +12,11 @@ namespace CodeBase {
 
 void RegisterCutsceneTypes(Engine::TypeCatalog& catalog)
 {
-    catalog.Add<>();
+    using namespace Cutscene;
+    catalog
+        .Add<CutsceneScope, CutsceneStarter, CutsceneStartTrigger, PlayableBindingsCopier, Cutscene::UI::CutsceneHud>();
+    catalog.Add<TimelineExtension::SubtitleTrack, Timeline::CutsceneHandler>();
+    catalog.Add<Endings::CutsceneEnding, Endings::EndingRegistrar>();
 }
 
 } // namespace CodeBase

@@ -1,0 +1,26 @@
+#include "CodeBase/Cutscene/UI/CutsceneHud.h"
+
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+
+namespace CodeBase::Cutscene::UI {
+
+void CutsceneHud::Describe(Engine::Fields& fields)
+{
+    fields.Required("text", text).Required("skipBtn", skipBtn).Optional("hideOnStart", hideOnStart);
+}
+
+void CutsceneHud::OnCreate()
+{
+    SetSubtitle({});
+    if (hideOnStart)
+        Object().SetActive(false);
+    skipBtn->OnClick.Subscribe(this, [this] { OnSkip(); });
+}
+
+void CutsceneHud::SetSubtitle(std::string_view subtitle)
+{
+    text->SetText(subtitle);
+}
+
+} // namespace CodeBase::Cutscene::UI

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+class Button;
+class Text;
+} // namespace Engine
+
+namespace CodeBase::Cutscene::UI {
+
+/// The overlay of a cutscene: its subtitle and its skip button.
+class CutsceneHud : public Engine::Component {
+public:
+    Engine::Event<> OnSkip;
+
+    void SetSubtitle(std::string_view subtitle);
+
+private:
+    void Describe(Engine::Fields& fields) override;
+    void OnCreate() override;
+
+    Engine::Ref<Engine::Text> text;
+    Engine::Ref<Engine::Button> skipBtn;
+    bool hideOnStart = false;
+};
+
+} // namespace CodeBase::Cutscene::UI
