@@ -64,6 +64,8 @@ void HouseAds::OnUpdate()
         ShowBanner(ads.Banner());
     if (const auto type = ads.Card())
         RunCard(*type);
+    else if (card->IsActive())
+        card->SetActive(false);
 }
 
 void HouseAds::Show(AdType type)

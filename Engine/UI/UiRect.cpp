@@ -54,7 +54,7 @@ Vec2 UiRect::ScreenToLocal(Vec2 point) const
 
 Vec2 UiRect::SizeIn(const Rect& parent) const
 {
-    return Fitted(SpaceIn(parent).Size() + size);
+    return Fitted(glm::max(SpaceIn(parent).Size(), 0.0f) + size);
 }
 
 Vec2 UiRect::Fitted(Vec2 offered) const
