@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Paints the surface textures into Assets/Game/Textures.
 
 Most are pale and tileable and take their colour from a material, so one picture serves several entries of the palette.
@@ -8,7 +8,7 @@ import zlib
 from pathlib import Path
 
 import numpy as np
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFilter
 
 SIZE = 128
 OUTPUT = Path(__file__).resolve().parent.parent / "Assets" / "Game" / "Textures"
@@ -165,8 +165,19 @@ def goose(_):
     return picture.resize((2 * SIZE, 2 * SIZE), Image.Resampling.LANCZOS)
 
 
+def keyhole(_):
+    """Covers the screen but for a keyhole."""
+    cover = Image.new("L", (640, 360), 255)
+    draw = ImageDraw.Draw(cover)
+    draw.ellipse((205, 20, 435, 250), 0)
+    draw.polygon([(275, 200), (365, 200), (415, 345), (225, 345)], 0)
+    picture = Image.new("RGBA", cover.size, "#120c08")
+    picture.putalpha(cover.filter(ImageFilter.GaussianBlur(4)))
+    return picture
+
+
 PAINTERS = (grass, dirt, cobbles, plaster, planks, boards, grain, shingles, masonry, tiles, gingham, wallpaper, straw,
-            leaves, rug, landscape, goose)
+            leaves, rug, landscape, goose, keyhole)
 
 if __name__ == "__main__":
     OUTPUT.mkdir(parents=True, exist_ok=True)
