@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CodeBase/HideAndSeek/HideAndSeekComponent.h"
+#include "CodeBase/Utility/Registration/Registrar.h"
+
+namespace CodeBase::HideAndSeek {
+
+class HideAndSeekRegistrar : public Utility::Registrar {
+public:
+    void Register(Engine::ContainerBuilder& builder) override;
+
+private:
+    void Describe(Engine::Fields& fields) override;
+
+    Engine::RefList<HideAndSeekComponent> hideAndSeekComponents;
+};
+
+} // namespace CodeBase::HideAndSeek

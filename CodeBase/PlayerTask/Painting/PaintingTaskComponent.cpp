@@ -1,0 +1,121 @@
+#include "CodeBase/PlayerTask/Painting/PaintingTaskComponent.h"
+
+#include "CodeBase/Input/IInputSystem.h"
+#include "CodeBase/Player/IMainCamera.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/PaintCanvas.h"
+#include "Engine/Rendering/Renderer.h"
+
+namespace CodeBase::PlayerTask {
+namespace {
+
+constexpr std::string_view DrawPosition = "_DrawPosition";
+constexpr std::string_view BrushWidth = "_BrushWidth";
+constexpr Engine::Vec4 OffTheCanvas{-1, -1, 0, 0};
+constexpr std::size_t PixelsPerSample = 10;
+
+bool IsWhite(Engine::Color color)
+{
+    return color.r > 0.5f && color.g > 0.6f && color.b > 0.7f;
+}
+
+float WhiteShare(const Engine::Image& image)
+{
+    float looked = 0;
+    float white = 0;
+    for (std::size_t index = 0; index < image.pixels.size(); index += PixelsPerSample, ++looked)
+        white += IsWhite(image.pixels[index].ToColor()) ? 1 : 0;
+    return white / looked;
+}
+
+} // namespace
+
+void PaintingTaskComponent::Describe(Engine::Fields& fields)
+{
+    TaskComponent::Describe(fields);
+    fields.Required("renderTexture", renderTexture)
+        .Required("targetRenderer", targetRenderer)
+        .Required("material", material)
+        .Ranged("requiredPercent", requiredPercent, 0, 1)
+        .Ranged("brushWidth", brushWidth, 0.001f, 1)
+        .Required("tutorial", tutorial)
+        .Required("audioSource", audioSource, Engine::Sibling);
+}
+
+void PaintingTaskComponent::OnConstruct()
+{
+    material->SetFloat(BrushWidth, brushWidth);
+    material->SetVector(DrawPosition, OffTheCanvas);
+    renderTexture->Initialize();
+}
+
+void PaintingTaskComponent::OnTaskStart()
+{
+    TaskUI().SetProgress(_percent);
+    tutorial->SetActive(true);
+    InputSystem->OnInteractStarted.Subscribe(this, &PaintingTaskComponent::StartDrawing);
+    InputSystem->OnInteractPerformed.Subscribe(this, &PaintingTaskComponent::EndDrawing);
+}
+
+void PaintingTaskComponent::OnEnd()
+{
+    tutorial->SetActive(false);
+    InputSystem->OnInteractStarted.Unsubscribe(this);
+    InputSystem->OnInteractPerformed.Unsubscribe(this);
+    LiftBrush();
+}
+
+void PaintingTaskComponent::OnUpdate()
+{
+    if (!_isDrawing || IsCompleted())
+        return;
+    const Engine::Ray ray = MainCameraHandler->Camera().ScreenPointToRay(InputSystem->PointerPosition());
+    const auto hit = Engine::PhysicsWorld::Current().CastRay(ray);
+    if (hit && &hit->collider->Object() == &targetRenderer->Object())
+        material->SetVector(DrawPosition, {hit->uv, 0, 0});
+}
+
+void PaintingTaskComponent::StartDrawing()
+{
+    // While game time stands, the press is meant for the settings screen.
+    if (IsCompleted() || Engine::Time::Scale() == 0)
+        return;
+    audioSource->Play();
+    _isDrawing = true;
+}
+
+Engine::Task<> PaintingTaskComponent::EndDrawing()
+{
+    LiftBrush();
+    co_await EstimateWhitePixels();
+    Engine::Log::Information("Percent texture {0}", _percent);
+}
+
+void PaintingTaskComponent::LiftBrush()
+{
+    _isDrawing = false;
+    audioSource->Stop();
+}
+
+Engine::Task<> PaintingTaskComponent::EstimateWhitePixels()
+{
+    if (IsCompleted())
+        co_return;
+    co_await Engine::EndOfFrame();
+    const Engine::Image image = renderTexture->ReadPixels();
+    co_await Engine::EndOfFrame();
+    co_await Engine::EndOfFrame();
+
+    _percent = WhiteShare(image);
+    TaskUI().SetProgress(_percent);
+    if (_percent >= requiredPercent)
+        CompleteWith(_percent);
+}
+
+} // namespace CodeBase::PlayerTask
