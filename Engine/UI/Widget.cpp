@@ -14,7 +14,7 @@ constexpr Color Lit{1.14f, 1.14f, 1.14f};
 constexpr Color Pressed{0.86f, 0.86f, 0.86f};
 constexpr Color Greyed{0.8f, 0.8f, 0.8f, 0.55f};
 constexpr float PressedScale = 0.96f;
-constexpr Color RingColor{1, 0.78f, 0.2f};
+constexpr Color RingColor{1, 0.66f, 0.1f};
 constexpr float RingWidth = 4;
 constexpr float RingGap = 6;
 constexpr float RingRadius = 20;
@@ -25,6 +25,7 @@ void Widget::Describe(Fields& fields)
 {
     fields.Optional("interactable", interactable)
         .Optional("navigable", navigable)
+        .Optional("feedback", feedback)
         .Optional("clickSound", clickSound)
         .Callable("SetInteractable", this, &Widget::SetInteractable);
 }
@@ -55,6 +56,8 @@ void Widget::OnPointerClick(const PointerEvent&)
 
 void Widget::Style(UiNode& node) const
 {
+    if (!feedback)
+        return;
     const UiSystem& ui = UiSystem::Current();
     if (!interactable || !node.interactable) {
         // A slider that only shows a value is not out of order.
@@ -71,7 +74,7 @@ void Widget::Style(UiNode& node) const
 
 void Widget::DrawOver(DrawList& list, const UiNode& node)
 {
-    if (UiSystem::Current().Focused() == this)
+    if (feedback && UiSystem::Current().Focused() == this)
         list.AddBorder(Inset(node.area, Vec4(-RingGap)), RingColor.WithAlpha(node.tint.a), RingWidth, RingRadius);
 }
 

@@ -36,6 +36,7 @@ private:
 
     bool interactable = true;
     bool navigable = true;
+    bool feedback = true;
     AssetPtr<AudioClip> clickSound;
     int _presses = 0;
 };
