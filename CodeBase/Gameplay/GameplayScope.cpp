@@ -9,6 +9,7 @@
 #include "CodeBase/Parkour/ParkourSystem.h"
 #include "CodeBase/Player/Components/PlayerSpawnPoint.h"
 #include "CodeBase/Player/PlayerInstaller.h"
+#include "CodeBase/PlayerTask/PlayerTaskHandler.h"
 #include "CodeBase/QuestsFlow/SceneFlowHandler.h"
 #include "CodeBase/SharedUI/CloseViewProxy.h"
 
@@ -35,6 +36,7 @@ void GameplayScope::Configure(Engine::ContainerBuilder& builder)
     builder.Register<Input::InputSystem>().AsSelf().As<Input::IInputSystem>();
     builder.Register<Hud::HudProxy>().AsSelf().As<Hud::IHud, ILoadUnit, IConstructed>();
     builder.Register<SharedUI::CloseViewProxy>().AsSelf().As<ILoadUnit>();
+    builder.Register<PlayerTask::PlayerTaskHandler>().AsSelf().As<PlayerTask::IPlayerTaskHandler, IConstructed>();
 
     Utility::RegistrarExtensions::Install<Player::PlayerInstaller>(builder);
 
@@ -56,6 +58,7 @@ void GameplayScope::RegisterSceneObjects(Engine::ContainerBuilder& builder)
     builder.RegisterInstance(scene);
     builder.RegisterInstance(scene.MusicData());
     builder.RegisterInstance(*scene.PlayerSpawnPoint());
+    builder.RegisterList(scene.PlayerTaskComponents());
     builder.RegisterList(scene.ParkourComponents());
     builder.RegisterInstance(*scene.SceneFlowHandler());
 }

@@ -2,6 +2,7 @@
 
 #include "CodeBase/Parkour/ParkourComponent.h"
 #include "CodeBase/Player/Components/PlayerSpawnPoint.h"
+#include "CodeBase/PlayerTask/TaskComponent.h"
 #include "CodeBase/QuestsFlow/SceneFlowHandler.h"
 
 namespace CodeBase::Gameplay::SceneData {
@@ -9,6 +10,7 @@ namespace CodeBase::Gameplay::SceneData {
 void SceneContainer::Describe(Engine::Fields& fields)
 {
     fields.Required("musicData", musicData);
+    fields.Optional("playerTaskComponents", playerTaskComponents, Engine::AllInScene);
     fields.Optional("parkourComponents", parkourComponents, Engine::AllInScene);
     fields.Required("sceneFlowHandler", sceneFlowHandler, Engine::AllInScene);
     fields.Required("playerSpawnPoint", playerSpawnPoint, Engine::AllInScene);

@@ -12,6 +12,10 @@ namespace CodeBase::Player::Components {
 class PlayerSpawnPoint;
 }
 
+namespace CodeBase::PlayerTask {
+class TaskComponent;
+}
+
 namespace CodeBase::QuestsFlow {
 class SceneFlowHandler;
 }
@@ -22,6 +26,7 @@ namespace CodeBase::Gameplay::SceneData {
 class SceneContainer : public Engine::Component {
 public:
     struct MusicData& MusicData() { return musicData; }
+    const auto& PlayerTaskComponents() const { return playerTaskComponents; }
 
     const auto& ParkourComponents() const { return parkourComponents; }
     const auto& SceneFlowHandler() const { return sceneFlowHandler; }
@@ -32,6 +37,7 @@ private:
     void Describe(Engine::Fields& fields) override;
 
     struct MusicData musicData;
+    Engine::RefList<PlayerTask::TaskComponent> playerTaskComponents;
 
     Engine::RefList<Parkour::ParkourComponent> parkourComponents;
     Engine::Ref<QuestsFlow::SceneFlowHandler> sceneFlowHandler;
