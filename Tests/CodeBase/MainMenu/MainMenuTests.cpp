@@ -1,5 +1,6 @@
 #include "CodeBase/Configs/Settings/ISettingsProvider.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Platform/AdManager.h"
 #include "Engine/Platform/Links.h"
@@ -12,6 +13,7 @@
 #include "Engine/UI/UiImage.h"
 #include "Tests/Support/BareScenes.h"
 #include "Tests/Support/Ears.h"
+#include "Tests/Support/Eyes.h"
 #include "Tests/Support/Hands.h"
 #include "Tests/Support/Widgets.h"
 
@@ -191,6 +193,24 @@ TEST_F(MainMenu, LinksOpenTheirPages)
     EXPECT_EQ(TextOf("GameLink"), "Hen Race");
     EXPECT_THAT(Links::Current().Opened(),
                 testing::ElementsAre("https://example.org/tiptoe/privacy", "https://example.org/games/deep-fishing"));
+}
+
+TEST_F(MainMenu, IsDrawnOverASceneThatDarkensByNight)
+{
+    profile.Write("preferences.json", NightUnlocked);
+    Stage stage(InWindow({.profile = &profile}));
+    // Long frames, since each one is really drawn.
+    for (int frame = 0; frame < 100 && (!IsShown("Play") || IsShown("LoadingScreen")); ++frame)
+        stage.App().Frame(Clock::LongestFrame);
+    const auto colorAt = [&](glm::ivec2 pixel) { return Glance(stage).At(pixel.x, pixel.y).ToColor(); };
+    const Vec2 sky = Screen::Size() * Vec2(0.36f, 0.8f);
+
+    const Color play = colorAt(PointOn("Play", {0.1f, 0.5f}));
+    EXPECT_GT(play.g, play.r + 0.1f);
+    EXPECT_GT(colorAt(sky).b, 0.6f);
+    Click(stage, "NightToggle");
+    EXPECT_LT(colorAt(sky).b, 0.45f);
+    EXPECT_EQ(colorAt(PointOn("Play", {0.1f, 0.5f})), play);
 }
 
 TEST_F(MainMenu, NoTextIsClippedInEitherLanguageOnAnyScreen)
