@@ -1,0 +1,117 @@
+#include "CodeBase/HideAndSeek/IHideAndSeekSystem.h"
+#include "Tests/Support/Game.h"
+
+#include <gtest/gtest.h>
+
+namespace Tests {
+namespace {
+
+using Engine::Vec3;
+
+/// The day scene's building and yard, with nobody in them to interfere.
+Game EmptyInn()
+{
+    return Game(R"([{"template": "Level/Yard"}, {"template": "Level/Inn"}, {"template": "Level/Shed"},
+                    {"template": "Level/Signs"}, {"template": "Level/Doors"}, {"template": "Level/Stealth"}])");
+}
+
+void Open(Game& game, const std::string& door)
+{
+    game.player.Use("/Doors/" + door + "/Leaf");
+    game.RunFor(1.2f);
+}
+
+TEST(Inn, ATourLeadsThroughEveryOpenRoom)
+{
+    struct Leg {
+        const char* door;
+        std::vector<Vec3> way;
+    };
+    const Leg tour[] = {
+        {"FrontDoor", {{0, 0, 4}, {0.3f, 0, 3.9f}}},
+        {"KitchenDoor", {{3.2f, 0, 3.6f}, {3.3f, 0, 6.3f}}},
+        {"ServiceDoor",
+         {{3.4f, 0, 9.3f}, {-0.4f, 0, 9.6f}, {-0.4f, 0, 11.2f}, {6, 3, 11.2f}, {6, 3, 9.3f}, {3.5f, 3, 9.3f}}},
+        {"BlueDoor", {{3.4f, 3, 5}, {1.7f, 3, 4}}},
+        {"ConnectingDoor", {{-1.5f, 3, 4.1f}, {-1.6f, 3, 6.3f}}},
+        {"RedDoor", {{-1.6f, 3, 9.9f}}},
+        {"AtticDoor",
+         {{-5, 3, 10}, {-1, 3, 10}, {0, 3, 9.4f}, {6, 3, 9.4f}, {6, 3, 11.2f}, {-0.4f, 0, 11.2f}, {0, 0, 9.7f}}},
+        {"HallDoor", {{0.1f, 0, 5}, {0.3f, 0, 3.9f}, {3.2f, 0, 3.6f}, {5.7f, 0, 3.6f}, {5.7f, 0, 6}}},
+        {"BackDoor", {{9, 0, 5.9f}}},
+    };
+
+    Game game = EmptyInn();
+    for (const Leg& leg : tour) {
+        Open(game, leg.door);
+        for (const Vec3 point : leg.way) {
+            ASSERT_TRUE(game.player.WalkTo(point)) << "after " << leg.door << ", to " << point.x << ", " << point.z;
+            ASSERT_NEAR(game.player.Position().y, point.y, 0.1f) << "after " << leg.door;
+        }
+    }
+}
+
+TEST(Inn, TheFenceAndTheLocksHold)
+{
+    struct Attempt {
+        const char* door;
+        Vec3 from;
+        Vec3 to;
+    };
+    const Attempt attempts[] = {
+        {"FrontGate", {0, 0, -18.5f}, {0, 0, -21}},  {"CartGate", {18.8f, 0, -8}, {21.5f, 0, -8}},
+        {"OfficeDoor", {-1.8f, 0, 10}, {-4, 0, 10}}, {"ShedDoor", {11.5f, 0, -2}, {14, 0, -2}},
+        {nullptr, {-8, 0, -19}, {-8, 0, -21}},       {nullptr, {8, 0, -19}, {8, 0, -21}},
+        {nullptr, {-19, 0, -14}, {-21, 0, -14}},     {nullptr, {-2, 0, 19}, {-2, 0, 21}},
+        {nullptr, {19, 0, -15}, {21, 0, -15}},       {nullptr, {19, 0, 5}, {21, 0, 5}},
+    };
+
+    Game game = EmptyInn();
+    for (const Attempt& attempt : attempts) {
+        game.player.PlaceAt(attempt.from);
+        if (attempt.door)
+            Open(game, attempt.door);
+        EXPECT_FALSE(game.player.WalkTo(attempt.to)) << "to " << attempt.to.x << ", " << attempt.to.z;
+    }
+}
+
+TEST(Inn, TheStileAndTheWindowAreVaultedBothWays)
+{
+    const Vec3 stride{0, 0, 1};
+    Game game = EmptyInn();
+    for (const Vec3 obstacle : {Vec3(-17, 0, -10), Vec3(-1.5f, 0, 12)}) {
+        game.player.PlaceAt(obstacle - stride);
+        for (const Vec3 landing : {obstacle + stride, obstacle - stride}) {
+            ASSERT_FALSE(game.player.WalkTo(landing));
+            game.player.LookAt(obstacle + Vec3(0, 1.4f, 0));
+            game.player.Tap();
+            game.RunFor(1);
+            EXPECT_LT(glm::distance(game.player.Position(), landing), 0.1f);
+        }
+    }
+}
+
+TEST(Inn, TheWardrobeAndTheClosetHideThePlayer)
+{
+    Game game = EmptyInn();
+    const auto& hiding = game.Service<CodeBase::HideAndSeek::IHideAndSeekSystem>();
+
+    game.player.PlaceAt({-4.3f, 3, 6});
+    game.player.Use("/Stealth/Wardrobe");
+    ASSERT_TRUE(game.RunUntil([&] { return hiding.IsPlayerHidden(); }));
+    game.RunFor(1);
+    game.player.Tap();
+    ASSERT_TRUE(game.RunUntil([&] { return game.HasControl(); }));
+    EXPECT_TRUE(game.player.WalkTo({-3, 3, 6}));
+
+    game.player.PlaceAt({5.6f, 0, 9.1f});
+    game.player.Use("/Stealth/ClosetDoor/Leaf");
+    game.RunFor(1);
+    ASSERT_TRUE(game.player.WalkTo({6, 0, 9.8f}) && game.player.WalkTo({6, 0, 11.1f}));
+    EXPECT_FALSE(hiding.IsPlayerHidden());
+    game.player.Use("/Stealth/ClosetDoor/Leaf");
+    EXPECT_TRUE(game.RunUntil([&] { return hiding.IsPlayerHidden(); }));
+}
+
+} // namespace
+} // namespace Tests
