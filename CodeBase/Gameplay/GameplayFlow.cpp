@@ -2,6 +2,7 @@
 
 #include "CodeBase/ADS/AdController.h"
 #include "CodeBase/Configs/Scenes/ISceneConfigs.h"
+#include "CodeBase/Endings/ISceneEndingHandler.h"
 #include "CodeBase/Gameplay/SceneData/SceneDirector.h"
 #include "CodeBase/Hud/HudProxy.h"
 #include "CodeBase/Input/ICursorProvider.h"
@@ -19,7 +20,8 @@ GameplayFlow::GameplayFlow(ResourceManagement::ILoadingService& loadingService, 
                            Input::ICursorProvider& cursorProvider, Player::IPlayerHandler& playerHandler,
                            const Engine::RefList<ResourceManagement::ILoadUnit>& loadUnits,
                            SceneData::SceneDirector& sceneDirector, Hud::HudProxy& hudProxy,
-                           ADS::AdController& adController, const Engine::RefList<Utility::IConstructed>& constructed,
+                           Endings::ISceneEndingHandler& endingHandler, ADS::AdController& adController,
+                           const Engine::RefList<Utility::IConstructed>& constructed,
                            const Engine::RefList<Utility::IManagedUpdate>& managedUpdates)
     : _loadingService(loadingService),
       _sceneConfigs(sceneConfigs),
@@ -30,6 +32,7 @@ GameplayFlow::GameplayFlow(ResourceManagement::ILoadingService& loadingService, 
       _loadUnits(loadUnits),
       _sceneDirector(sceneDirector),
       _hudProxy(hudProxy),
+      _endingHandler(endingHandler),
       _adController(adController),
       _constructed(constructed),
       _managedUpdates(managedUpdates)
@@ -48,6 +51,7 @@ Engine::Task<> GameplayFlow::StartUp()
     _sceneDirector.StartScene();
 
     _sceneDirector.OnAdditionalLifeReceived.Subscribe(this, &GameplayFlow::Unpause);
+    _endingHandler.OnEndingReceived.Subscribe(this, &GameplayFlow::Pause);
     Unpause();
 }
 

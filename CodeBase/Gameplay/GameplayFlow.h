@@ -13,6 +13,10 @@ namespace CodeBase::Configs {
 class ISceneConfigs;
 }
 
+namespace CodeBase::Endings {
+class ISceneEndingHandler;
+}
+
 namespace CodeBase::Hud {
 class HudProxy;
 }
@@ -50,7 +54,8 @@ public:
                  SceneManagement::ISceneLoadService& sceneLoadService,
                  Inventory::IInventoryObjectFactory& inventoryObjectFactory, Input::ICursorProvider& cursorProvider,
                  Player::IPlayerHandler& playerHandler, const Engine::RefList<ResourceManagement::ILoadUnit>& loadUnits,
-                 SceneData::SceneDirector& sceneDirector, Hud::HudProxy& hudProxy, ADS::AdController& adController,
+                 SceneData::SceneDirector& sceneDirector, Hud::HudProxy& hudProxy,
+                 Endings::ISceneEndingHandler& endingHandler, ADS::AdController& adController,
                  const Engine::RefList<Utility::IConstructed>& constructed,
                  const Engine::RefList<Utility::IManagedUpdate>& managedUpdates);
 
@@ -76,6 +81,7 @@ private:
     const Engine::RefList<ResourceManagement::ILoadUnit>& _loadUnits;
     SceneData::SceneDirector& _sceneDirector;
     Hud::HudProxy& _hudProxy;
+    Endings::ISceneEndingHandler& _endingHandler;
     ADS::AdController& _adController;
     const Engine::RefList<Utility::IConstructed>& _constructed;
     const Engine::RefList<Utility::IManagedUpdate>& _managedUpdates;

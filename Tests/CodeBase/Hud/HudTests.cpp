@@ -1,0 +1,90 @@
+#include "CodeBase/Hud/HudProxy.h"
+#include "CodeBase/Player/Components/PlayerCharacter.h"
+#include "CodeBase/Player/IPlayerStateHandler.h"
+#include "Engine/Localization/LocalizedString.h"
+#include "Tests/Support/Game.h"
+#include "Tests/Support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+namespace Tests {
+namespace {
+
+using CodeBase::Hud::HudProxy;
+
+TEST(Hud, TheControlsShowOnlyOutsideTheUiStateAndWhileUnlocked)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        Game game("[]", {.phone = phone});
+        auto& state = game.Service<CodeBase::Player::IPlayerStateHandler>();
+        auto& controls = game.Service<HudProxy>().MobileInput();
+        const auto expectShown = [&](bool shown, const char* when) {
+            EXPECT_EQ(IsShown("TouchControls"), shown && phone) << when;
+            EXPECT_EQ(IsShown("Crosshair"), shown && !phone) << when;
+        };
+
+        expectShown(true, "at the start");
+        state.SetUiState(true);
+        controls.SetLock(false);
+        expectShown(false, "unlocked in the UI state");
+        controls.SetLock(true);
+        state.SetUiState(false);
+        expectShown(false, "locked");
+        controls.SetLock(false);
+        expectShown(true, "unlocked in play");
+    }
+}
+
+TEST(Hud, ThePhonesButtonsCrouchAndPause)
+{
+    Game game("[]", {.phone = true});
+
+    Click(game, "TouchControls/Crouch");
+    game.Step();
+    EXPECT_TRUE(game.First<CodeBase::Player::Components::PlayerCharacter>().IsSitting());
+
+    for (int round = 0; round < 2; ++round) {
+        Click(game, "TouchControls/Pause");
+        game.Step();
+        ASSERT_TRUE(IsShown("SettingsView"));
+        Click(game, "SettingsView/Close");
+        game.CloseAd();
+    }
+}
+
+TEST(Hud, TheWinnerViewShowsTheEndingAndItsTime)
+{
+    Game game("[]");
+    auto& view = game.Service<HudProxy>().WinnerView();
+    view.Show();
+
+    for (const auto& [seconds, text] : {std::pair{725.6f, "00:12:05"}, {90000.0f, "01:00:00"}}) {
+        view.Construct({"Hud", "ending"}, seconds, 5, 2, nullptr);
+        EXPECT_EQ(TextOf("WinnerView/Time"), text);
+    }
+    EXPECT_EQ(TextOf("WinnerView/Number"), "2/5");
+    EXPECT_EQ(TextOf("WinnerView/Description"), "Ending");
+}
+
+TEST(Hud, EveryTextFitsInEveryLanguage)
+{
+    Game game("[]");
+    auto& hud = game.Service<HudProxy>();
+    hud.HintView().ShowSpecialRewardBtn();
+    hud.HintView().ShowAcceptPanel();
+    hud.AdditionalLifeView().Show();
+    hud.WinnerView().Show();
+    game.Object("/HUD/SafeArea/Collected").SetActive(true);
+    game.RunFor(2.1f);
+
+    Engine::Localization& localization = Engine::Localization::Current();
+    for (const Engine::Locale& locale : localization.Locales()) {
+        localization.Select(locale);
+        game.Step();
+        EXPECT_EQ(ClippedTexts(), "") << locale.code;
+    }
+}
+
+} // namespace
+} // namespace Tests

@@ -1,0 +1,141 @@
+#include "CodeBase/Interactive/InteractiveObject.h"
+#include "CodeBase/Player/IPlayerStateHandler.h"
+#include "Engine/Physics/Collider.h"
+#include "Tests/Support/Game.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+namespace Tests {
+namespace {
+
+using CodeBase::Interactive::InteractiveObject;
+
+/// Counts the uses of an object.
+class Uses : public Engine::Owner {
+public:
+    Uses(const Game& game, std::string_view path)
+    {
+        game.Get<InteractiveObject>(path).OnInteracted.Subscribe(this, [this] { ++count; });
+    }
+
+    int count = 0;
+};
+
+TEST(Interaction, AClickUsesWhatIsUnderTheCrosshairIfItIsInReachAndEligible)
+{
+    struct Case {
+        const char* name;
+        float distance;
+        const char* fields;
+        bool used;
+    };
+    const Case cases[] = {
+        {"in reach", 1.9f, "", true},
+        {"out of reach", 2.1f, "", false},
+        {"inactive", 1, R"("isActive": false)", false},
+        {"closed", 1, R"("isClosed": true)", false},
+        {"inside its sphere", 1, R"("isDynamic": false, "interactionDistance": 1.5)", true},
+        {"outside its sphere", 1, R"("isDynamic": false, "interactionDistance": 0.5)", false},
+        {"dynamic, outside its sphere", 1, R"("interactionDistance": 0.5)", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Game game(
+            fmt::format(R"([{{"name": "Lever", "position": [0, 1.6, {}], "components": {{"InteractiveObject": {{{}}}}},
+            "children": [{{"components": {{"BoxCollider": {{"size": [0.2, 0.2, 0.02]}}}}}}]}}])",
+                        test.distance, test.fields));
+        const Uses uses(game, "/Lever");
+
+        game.hands.ClickAt({20, 20});
+
+        EXPECT_EQ(uses.count, test.used ? 1 : 0);
+    }
+}
+
+TEST(Interaction, OnAPhoneATapMustBeginAndEndOnTheSameObject)
+{
+    Game game(R"([
+        {"name": "Left", "position": [-0.5, 1.6, 1.5], "components": {"BoxCollider": {"size": 0.5}, "InteractiveObject": {}}},
+        {"name": "Right", "position": [0.5, 1.6, 1.5], "components": {"BoxCollider": {"size": 0.5}, "InteractiveObject": {}}}])",
+              {.phone = true});
+    const Uses left(game, "/Left");
+    const Uses right(game, "/Right");
+    // So that the view holds still under the moving finger.
+    game.Service<CodeBase::Player::IPlayerStateHandler>().SetUiState(true);
+    const Engine::Vec2 onLeft(420, 360);
+    const Engine::Vec2 onRight(860, 360);
+
+    for (const Engine::Vec2 start : {onLeft, Engine::Vec2(640, 650)}) {
+        game.hands.TouchDown(0, start);
+        game.hands.TouchMove(0, onRight);
+        game.hands.TouchUp(0);
+    }
+    EXPECT_EQ(left.count + right.count, 0);
+
+    game.hands.Tap(onLeft);
+    game.hands.Tap(onRight);
+    EXPECT_EQ(left.count, 1);
+    EXPECT_EQ(right.count, 1);
+}
+
+TEST(Interaction, SwitchesCompleteTheirTrackerOnceAndWearOut)
+{
+    Game game(R"([
+        {"name": "A", "position": [-1, 1.5, 1], "components": {"BoxCollider": {"size": 0.3}, "InteractiveObject": {},
+            "DisableAfterInteractionComponent": {"target": ".:BoxCollider", "interactionCount": 3}}},
+        {"name": "B", "position": [1, 1.5, 1], "components": {"BoxCollider": {"size": 0.3}, "InteractiveObject": {}}},
+        {"name": "Lamp", "active": false},
+        {"components": {"MultiInteractionTracker": {"interactiveObjects": ["/A", "/B"],
+            "completedEvent": [{"target": "/Lamp", "call": "SetActive", "with": true}]}}}])");
+
+    for (const char* name : {"/A", "/A", "/B"})
+        game.player.Use(name);
+    EXPECT_FALSE(game.Object("/Lamp").IsActive());
+    EXPECT_TRUE(game.Get<Engine::Collider>("/A").IsEnabled());
+
+    game.player.Use("/A");
+    EXPECT_TRUE(game.Object("/Lamp").IsActive());
+    EXPECT_FALSE(game.Get<Engine::Collider>("/A").IsEnabled());
+
+    game.Object("/Lamp").SetActive(false);
+    game.player.Use("/B");
+    game.player.Use("/B");
+    EXPECT_FALSE(game.Object("/Lamp").IsActive());
+}
+
+TEST(InteractionLock, SaysItsFirstUnmetConditionAndOpensWithTheLast)
+{
+    Game game(R"([
+        {"name": "Bolt", "position": [-1, 1.5, 1], "components": {"BoxCollider": {"size": 0.3}, "InteractiveObject": {}}},
+        {"name": "Chain", "position": [1, 1.5, 1], "components": {"BoxCollider": {"size": 0.3}, "InteractiveObject": {}}},
+        {"name": "Door", "position": [0, 1.5, 1.5], "components": {
+            "BoxCollider": {"size": 0.3}, "InteractiveObject": {"isClosed": true},
+            "InteractionPerformedCondition#bolt": {"interactiveObject": "/Bolt", "message": "Why/bolt",
+                "completeActions": [{"target": "/Bolt", "call": "SetActive", "with": false}]},
+            "InteractionPerformedCondition#chain": {"interactiveObject": "/Chain", "message": "Why/chain",
+                "completeActions": [{"target": "/Chain", "call": "SetActive", "with": false}]},
+            "InteractionLock": {"messageSender": "/Gameplay/Thoughts",
+                "conditions": [".:InteractionPerformedCondition#bolt", ".:InteractionPerformedCondition#chain"]}}}])",
+              {.files = {{"Strings/Why.json", R"({"type": "StringTable", "entries": {
+                  "bolt": {"en": "Bolted.", "de": "Verriegelt."}, "chain": {"en": "Chained.", "de": "Angekettet."}}})"}}});
+    const Uses door(game, "/Door");
+
+    game.player.Use("/Door");
+    EXPECT_EQ(game.Message(), "Bolted.");
+
+    game.player.Use("/Bolt");
+    EXPECT_TRUE(game.Object("/Bolt").IsActive());
+    game.player.Use("/Door");
+    EXPECT_EQ(game.Message(), "Chained.");
+    EXPECT_FALSE(game.Object("/Bolt").IsActive()) << "a met condition completes although the door stays shut";
+    EXPECT_EQ(door.count, 0);
+
+    game.player.Use("/Chain");
+    game.player.Use("/Door");
+    EXPECT_EQ(door.count, 1);
+    EXPECT_FALSE(game.Object("/Chain").IsActive());
+}
+
+} // namespace
+} // namespace Tests
