@@ -3,11 +3,13 @@
 #include "CodeBase/Dialogue/DialogueEndEvent.h"
 #include "CodeBase/Dialogue/DialogueRegistrar.h"
 #include "CodeBase/Dialogue/UI/DialogueView.h"
+#include "CodeBase/Gameplay/Components/NpcTriggerPhrase.h"
 #include "CodeBase/Gameplay/CrowsEffect.h"
 #include "CodeBase/Gameplay/Interactive/Components/ClosedInteractionEvent.h"
 #include "CodeBase/Gameplay/Interactive/Components/ClosedObjectMessage.h"
 #include "CodeBase/Gameplay/Interactive/Components/InteractionSound.h"
 #include "CodeBase/Gameplay/Interactive/Components/InteractiveObjectMessage.h"
+#include "CodeBase/Gameplay/Interactive/Components/ParrotNpcDecoyActivator.h"
 #include "CodeBase/Gameplay/LookAtPlayer.h"
 #include "CodeBase/QuestsFlow/Components/DialogueEndQuestCondition.h"
 #include "CodeBase/QuestsFlow/Components/InteractiveObjectQuestCondition.h"
@@ -41,8 +43,9 @@ void RegisterQuestTypes(Engine::TypeCatalog& catalog)
                 UnlockInteractiveObjectReward>();
     catalog.Add<DialogueRegistrar, DialogueContainer, DialogueStarter, DialogueEndEvent, DialogEndInteractiveActivator,
                 Dialogue::UI::DialogueView>();
-    catalog.Add<ClosedInteractionEvent, ClosedObjectMessage, InteractionSound, InteractiveObjectMessage>();
-    catalog.Add<CrowsEffect, Gameplay::LookAtPlayer>();
+    catalog.Add<ClosedInteractionEvent, ClosedObjectMessage, InteractionSound, InteractiveObjectMessage,
+                ParrotNpcDecoyActivator>();
+    catalog.Add<CrowsEffect, Gameplay::LookAtPlayer, Gameplay::Components::NpcTriggerPhrase>();
 }
 
 } // namespace CodeBase
