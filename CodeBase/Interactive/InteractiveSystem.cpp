@@ -5,9 +5,11 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Platform/Cursor.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/UI/UiSystem.h"
 
 namespace CodeBase::Interactive {
 namespace {
@@ -16,6 +18,13 @@ constexpr float Reach = 2;
 constexpr float NearDistance = 0.1f;
 constexpr float FarDistance = 15;
 constexpr int NearBand = 0;
+
+/// A press on the joystick or a button is not meant for the door behind it.
+bool IsOnPanel(Engine::Vec2 position)
+{
+    const bool pointerIsFree = Engine::Device::IsMobile() || !Engine::Cursor::IsLocked();
+    return pointerIsFree && Engine::UiSystem::Current().Screens().ObjectAt(position);
+}
 
 } // namespace
 
@@ -67,12 +76,12 @@ void InteractiveSystem::StateChanged(Engine::DistanceBands::Change change)
 void InteractiveSystem::HandleStartInteraction(Engine::Vec2 position)
 {
     if (Engine::Device::IsMobile())
-        _interactiveObject = Pick(position);
+        _interactiveObject = IsOnPanel(position) ? nullptr : Pick(position);
 }
 
 void InteractiveSystem::HandleEndInteraction(Engine::Vec2 position)
 {
-    if (!_isActive || _suspensions.Any())
+    if (!_isActive || _suspensions.Any() || IsOnPanel(position))
         return;
 
     const bool isMobile = Engine::Device::IsMobile();

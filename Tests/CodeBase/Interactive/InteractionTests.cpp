@@ -2,6 +2,7 @@
 #include "CodeBase/Player/IPlayerStateHandler.h"
 #include "Engine/Physics/Collider.h"
 #include "Tests/Support/Game.h"
+#include "Tests/Support/Widgets.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -77,6 +78,21 @@ TEST(Interaction, OnAPhoneATapMustBeginAndEndOnTheSameObject)
     game.hands.Tap(onRight);
     EXPECT_EQ(left.count, 1);
     EXPECT_EQ(right.count, 1);
+}
+
+TEST(Interaction, ThePhonesControlsDoNotUseWhatIsBehindThem)
+{
+    Game game(R"([{"name": "Gate", "position": [0, 1.6, 0.8],
+        "components": {"BoxCollider": {"size": [4, 3, 0.1]}, "InteractiveObject": {}}}])",
+              {.phone = true});
+    const Uses uses(game, "/Gate");
+
+    game.hands.Tap(PointOn("TouchControls/Stick"));
+    game.hands.Tap(PointOn("TouchControls/Crouch"));
+    EXPECT_EQ(uses.count, 0);
+
+    game.player.Tap();
+    EXPECT_EQ(uses.count, 1);
 }
 
 TEST(Interaction, SwitchesCompleteTheirTrackerOnceAndWearOut)

@@ -5,6 +5,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Cameras/CameraNoise.h"
 #include "Engine/Rendering/Camera.h"
+#include "Tests/Support/Allocations.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/Widgets.h"
 
@@ -65,6 +66,22 @@ TEST(Player, StartsInTheSpawnPoseAndLooksNoFurtherThanStraightUp)
     game.hands.MoveMouseBy({0, 5000});
     game.Step();
     EXPECT_NEAR(game.Service<IPlayerHandler>().CameraTransform().Forward().y, 1, 0.0001f);
+}
+
+TEST(Player, WalkingAndLookingAllocateNothing)
+{
+    Game game(R"([{"position": [0, 1, 3], "components": {"BoxCollider": {"size": [20, 2, 1]}}}])");
+    const auto walkInCircles = [&] {
+        for (int frame = 0; frame < 600; ++frame)
+            game.hands.MoveMouseBy({6, 0});
+    };
+    game.hands.Hold(Key::W);
+    walkInCircles();
+
+    const std::size_t before = AllocationCount();
+    walkInCircles();
+
+    EXPECT_EQ(AllocationCount() - before, 0u);
 }
 
 TEST(Player, OnAPhoneOneFingerWalksWhileASecondLooks)
