@@ -105,7 +105,8 @@ void FrameRenderer::PickPanels(const Camera& camera, Panels panels, View& view)
     _visiblePanels.clear();
     for (const auto& panel : panels) {
         const Vec3 origin = panel->toWorld[3];
-        const Vec3 front = Normalized(glm::cross(Vec3(panel->toWorld[1]), Vec3(panel->toWorld[0])));
+        // A finely divided panel's axes are so short that their product would count as no direction at all.
+        const Vec3 front = glm::cross(Normalized(Vec3(panel->toWorld[1])), Normalized(Vec3(panel->toWorld[0])));
         if (!camera.CullingMask().Contains(panel->layer) || glm::dot(view.eye - origin, front) <= 0)
             continue;
         Bounds bounds;

@@ -143,8 +143,8 @@ TEST(Drawing, ListsAreRoundedClippedAndHiddenBehindWalls)
         list.AddText(text, {{280, 100}, {320, 180}}, {0, 1}, Green.ToColor());
 
         const auto addPanel = [&](Vec3 position, PanelStyle style) {
-            rendering.AddPanel(Compose(position, NoRotation, Vec3(0.01f)), 0, style)
-                .AddRect({Vec2(-30), Vec2(30)}, Red.ToColor());
+            rendering.AddPanel(Compose(position, NoRotation, Vec3(0.001f)), 0, style)
+                .AddRect({Vec2(-300), Vec2(300)}, Red.ToColor());
         };
         addPanel({-1, 0, 5}, PanelStyle::Unlit);
         addPanel({0, 0, 6}, PanelStyle::Unlit);
