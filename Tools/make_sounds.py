@@ -127,7 +127,6 @@ SOUNDS = {
     "Caught": (LOUD, lambda: mix((0, 1.5, knock(75, 0.4)), (0, 0.6, run_of(horn, "C4 F#4 C5", 0, 0.22)),
                                  (0.35, 1, run_of(horn, "G3 F#3 F3", 0.27, 0.26)), (1.16, 1, horn(pitch("E3"), 0.8)))),
     "Fanfare": (LOUD, fanfare),
-    "ChessMove": (NORMAL, lambda: mix((0, 1, knock(430, 0.08)), (0.03, 0.3, knock(520, 0.05)))),
 }
 
 

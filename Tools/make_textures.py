@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Paints the surface textures into Assets/Game/Textures.
+"""Paints the surface textures into Assets/Game/Textures, and gives the chess game a copy of the wood grain.
 
 Most are pale and tileable and take their colour from a material, so one picture serves several entries of the palette.
 """
 
+import shutil
 import zlib
 from pathlib import Path
 
@@ -12,6 +13,7 @@ from PIL import Image, ImageDraw, ImageFilter
 
 SIZE = 128
 OUTPUT = Path(__file__).resolve().parent.parent / "Assets" / "Game" / "Textures"
+CHESS_OUTPUT = OUTPUT.parent.parent / "Chess" / "Textures"
 V, U = (np.mgrid[0:SIZE, 0:SIZE] + 0.5) / SIZE
 WARM_SHADOW = np.array([0.9, 1.0, 1.15])
 
@@ -184,3 +186,4 @@ if __name__ == "__main__":
     for painter in PAINTERS:
         name = painter.__name__.capitalize()
         painter(np.random.default_rng(zlib.crc32(name.encode()))).save(OUTPUT / f"{name}.png", optimize=True)
+    shutil.copy(OUTPUT / "Grain.png", CHESS_OUTPUT)

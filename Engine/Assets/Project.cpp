@@ -4,7 +4,11 @@ namespace Engine {
 
 void Project::Describe(Fields& fields)
 {
-    fields.Required("title", title).Required("scenes", scenes).Optional("layers", layers).Optional("keys", keys);
+    fields.Required("title", title)
+        .Required("scenes", scenes)
+        .Optional("layers", layers)
+        .Optional("quality", quality)
+        .Optional("keys", keys);
 
     if (const DataNode* node = fields.Take("scenes"); node && scenes.empty())
         node->Fail("needs a scene to start with");

@@ -17,6 +17,7 @@
 #include "Engine/Navigation/NavigationWorld.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/PlatformServices.h"
+#include "Engine/Rendering/Quality.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Scene/Gizmos.h"
 #include "Engine/Scene/World.h"
@@ -99,6 +100,7 @@ struct Application::Systems {
 Application::Application(Options options, RegisterGameTypes registerGameTypes)
     : _options(std::move(options)), _systems(new Systems{_options, registerGameTypes})
 {
+    Quality::SetLevel(_systems->assets.Settings().quality);
 }
 
 Application::~Application()
