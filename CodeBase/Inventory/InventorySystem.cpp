@@ -162,7 +162,8 @@ InventorySlot& InventorySystem::FreeSlot()
 
 void InventorySystem::ThrowItem()
 {
-    if (InventorySlot* selected = SelectedSlot())
+    // Not during an activity: an item let go inside a hiding place could never be reached again.
+    if (InventorySlot* selected = SelectedSlot(); selected && _view.IsShown())
         Drop(*selected, _playerHandler.PlayerCharacter().CameraLook().Position());
 }
 

@@ -19,6 +19,7 @@ public:
     Engine::Event<>& OnAddNewSlot() { return _inventoryView->OnAddNewSlot; }
     void Show() override { _inventoryView->Show(); }
     void Hide() override { _inventoryView->Hide(); }
+    bool IsShown() const { return _inventoryView->IsShown(); }
     void AddSlot(InventorySlot& slot) { _inventoryView->AddSlot(slot, _configs); }
     void HideAddSlotBtn() { _inventoryView->HideAddSlotBtn(); }
 

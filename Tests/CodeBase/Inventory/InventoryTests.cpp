@@ -1,6 +1,6 @@
 #include "CodeBase/Interactive/InteractiveObject.h"
 #include "CodeBase/Inventory/IInventorySystem.h"
-#include "CodeBase/Inventory/InventoryComponent.h"
+#include "CodeBase/Inventory/IInventoryViewProxy.h"
 #include "CodeBase/Player/IPlayerHandler.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/Pockets.h"
@@ -64,7 +64,7 @@ TEST(Inventory, AFullOneDropsTheSelectedItemOrElseTheFirst)
 TEST(Inventory, AnItemPushedOutBeforeAWallStaysOnThePlayersSide)
 {
     Game game(ListOf(ItemsInReach({"Apple", "Bread", "Cheese", "Mug", "Crank", "OilCan", "Lockpick"}) +
-                    R"({"position": [0, 1.5, 5.05], "components": {"BoxCollider": {"size": [4, 3, 0.1]}}},)"));
+                     R"({"position": [0, 1.5, 5.05], "components": {"BoxCollider": {"size": [4, 3, 0.1]}}},)"));
     Take(game, {1, 2, 3, 4, 5, 6});
     game.player.PlaceAt({0, 0, 4.7f});
     game.Get<CodeBase::Interactive::InteractiveObject>("/7").Interact();
@@ -81,6 +81,11 @@ TEST(Inventory, AThrownItemFallsAndCanBeTakenAgain)
     EXPECT_EQ(Pockets(), "Apple - - - - -") << "nothing was selected";
 
     game.hands.Press(Key::Digit1);
+    game.Service<CodeBase::Inventory::IInventoryViewProxy>().Hide();
+    game.hands.Press(Key::F);
+    EXPECT_EQ(Pockets(), "[Apple] - - - - -") << "an activity has hidden the bar";
+
+    game.Service<CodeBase::Inventory::IInventoryViewProxy>().Show();
     game.hands.Press(Key::F);
     EXPECT_EQ(Pockets(), "- - - - - -");
     EXPECT_FALSE(game.Get<CodeBase::Interactive::InteractiveObject>("/1").IsActive());
@@ -124,7 +129,7 @@ TEST(Inventory, OnAPhoneTheSlotsAndTheButtonAfterThemAreTapped)
 TEST(Inventory, AGiverGivesOnceAndAnUnknownIdGivesNothing)
 {
     Game game(ListOf(BoxInReach("Tree", 0, R"("AddInventoryObject": {"addedObjectID": 13})") +
-                    BoxInReach("Void", 1, R"("AddInventoryObject": {"addedObjectID": 99})")));
+                     BoxInReach("Void", 1, R"("AddInventoryObject": {"addedObjectID": 99})")));
     for (const char* giver : {"/Tree", "/Tree", "/Void"}) {
         game.player.Use(giver);
         game.Step(3);
@@ -147,7 +152,8 @@ TEST(Inventory, AGiverGivesOnceAndAnUnknownIdGivesNothing)
 TEST(Merging, FollowsTheFirstRecipeOfTheItemThatCameLast)
 {
     // 13 Apple, 14 Cheese, 15 Bread, 16 Mug, 7 Crank
-    constexpr char Either[] = R"({"newObjectID": 16, "objectsID": [13, 14]}, {"newObjectID": 7, "objectsID": [13, 15]})";
+    constexpr char Either[] =
+        R"({"newObjectID": 16, "objectsID": [13, 14]}, {"newObjectID": 7, "objectsID": [13, 15]})";
     constexpr char Chain[] = R"({"newObjectID": 7, "objectsID": [16, 15]}, {"newObjectID": 16, "objectsID": [13, 14]})";
     constexpr char Pair[] = R"({"newObjectID": 16, "objectsID": [13, 13]})";
     const struct {
@@ -155,8 +161,10 @@ TEST(Merging, FollowsTheFirstRecipeOfTheItemThatCameLast)
         std::vector<std::string> taken;
         std::string pockets;
     } cases[] = {
-        {Either, {"Bread", "Apple"}, "Bread Apple - - - -"}, {Either, {"Apple", "Bread"}, "Crank - - - - -"},
-        {Chain, {"Bread", "Apple", "Cheese"}, "Crank - - - - -"}, {Pair, {"Apple"}, "Apple - - - - -"},
+        {Either, {"Bread", "Apple"}, "Bread Apple - - - -"},
+        {Either, {"Apple", "Bread"}, "Crank - - - - -"},
+        {Chain, {"Bread", "Apple", "Cheese"}, "Crank - - - - -"},
+        {Pair, {"Apple"}, "Apple - - - - -"},
         {Pair, {"Apple", "Apple"}, "Mug - - - - -"},
     };
     for (const auto& [recipes, taken, pockets] : cases) {
