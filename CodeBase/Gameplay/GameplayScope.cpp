@@ -4,8 +4,12 @@
 #include "CodeBase/ADS/RewardedAdHandler.h"
 #include "CodeBase/Gameplay/GameplayFlow.h"
 #include "CodeBase/Gameplay/UI/SettingsProxy.h"
+#include "CodeBase/HideAndSeek/IHideAndSeekSystem.h"
 #include "CodeBase/Hud/HudProxy.h"
 #include "CodeBase/Input/InputSystem.h"
+#include "CodeBase/NpcBehaviour/Components/BehaviourComponent.h"
+#include "CodeBase/NpcBehaviour/Components/NpcDecoy.h"
+#include "CodeBase/NpcBehaviour/NpcDirector.h"
 #include "CodeBase/Parkour/ParkourSystem.h"
 #include "CodeBase/Player/Components/PlayerSpawnPoint.h"
 #include "CodeBase/Player/PlayerInstaller.h"
@@ -41,6 +45,7 @@ void GameplayScope::Configure(Engine::ContainerBuilder& builder)
     Utility::RegistrarExtensions::Install<Player::PlayerInstaller>(builder);
 
     builder.Register<Parkour::ParkourSystem>().AsSelf().As<IConstructed>();
+    builder.Register<NpcBehaviour::NpcDirector>().AsSelf().As<IConstructed, IManagedUpdate>();
 
     builder.RegisterInstance(*sceneDirector);
 
@@ -57,9 +62,11 @@ void GameplayScope::RegisterSceneObjects(Engine::ContainerBuilder& builder)
     SceneData::SceneContainer& scene = *sceneContainer;
     builder.RegisterInstance(scene);
     builder.RegisterInstance(scene.MusicData());
+    builder.RegisterList(scene.BehaviourComponents());
     builder.RegisterInstance(*scene.PlayerSpawnPoint());
     builder.RegisterList(scene.PlayerTaskComponents());
     builder.RegisterList(scene.ParkourComponents());
+    builder.RegisterList(scene.NpcDecoys());
     builder.RegisterInstance(*scene.SceneFlowHandler());
 }
 

@@ -4,6 +4,11 @@
 #include "Engine/Injection/Container.h"
 #include "Engine/Scene/Component.h"
 
+namespace CodeBase::NpcBehaviour::Components {
+class BehaviourComponent;
+class NpcDecoy;
+} // namespace CodeBase::NpcBehaviour::Components
+
 namespace CodeBase::Parkour {
 class ParkourComponent;
 }
@@ -27,10 +32,10 @@ class SceneContainer : public Engine::Component {
 public:
     struct MusicData& MusicData() { return musicData; }
     const auto& PlayerTaskComponents() const { return playerTaskComponents; }
-
+    const auto& NpcDecoys() const { return npcDecoys; }
     const auto& ParkourComponents() const { return parkourComponents; }
     const auto& SceneFlowHandler() const { return sceneFlowHandler; }
-
+    const auto& BehaviourComponents() const { return behaviourComponents; }
     const auto& PlayerSpawnPoint() const { return playerSpawnPoint; }
 
 private:
@@ -38,10 +43,10 @@ private:
 
     struct MusicData musicData;
     Engine::RefList<PlayerTask::TaskComponent> playerTaskComponents;
-
+    Engine::RefList<NpcBehaviour::Components::NpcDecoy> npcDecoys;
     Engine::RefList<Parkour::ParkourComponent> parkourComponents;
     Engine::Ref<QuestsFlow::SceneFlowHandler> sceneFlowHandler;
-
+    Engine::RefList<NpcBehaviour::Components::BehaviourComponent> behaviourComponents;
     Engine::Ref<Player::Components::PlayerSpawnPoint> playerSpawnPoint;
 };
 
