@@ -1,4 +1,8 @@
 #include "CodeBase/HideAndSeek/IHideAndSeekSystem.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Navigation/NavigationWorld.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/WorldRoot.h"
 #include "Tests/Support/Game.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +115,48 @@ TEST(Inn, TheWardrobeAndTheClosetHideThePlayer)
     EXPECT_FALSE(hiding.IsPlayerHidden());
     game.player.Use("/Stealth/ClosetDoor/Leaf");
     EXPECT_TRUE(game.RunUntil([&] { return hiding.IsPlayerHidden(); }));
+}
+
+TEST(Inn, WatchersCanFollowThePlayerIntoEveryCorner)
+{
+    const std::pair<const char*, Vec3> corners[] = {
+        {"behind the bar", {-6.2f, 0, 6.95f}},
+        {"hearth", {-5.6f, 0, 3.8f}},
+        {"range", {5.7f, 0, 6.7f}},
+        {"sink", {5.8f, 0, 3.2f}},
+        {"office", {-5.4f, 0, 10}},
+        {"closet", {6.1f, 0, 11}},
+        {"red bedroom", {-5.5f, 3, 6.3f}},
+        {"between the blue beds", {5.6f, 3, 4}},
+        {"attic", {-5, 3, 10}},
+        {"shed", {16, 0, -2}},
+        {"behind the shed", {19, 0, -2}},
+        {"hen run", {16, 0, 17}},
+        {"garden", {-15.5f, 0, 8}},
+        {"behind the haystack", {4, 0, 19}},
+        {"whitewash", {-8.8f, 0, -13.2f}},
+        {"woodpile", {10.3f, 0, 5.6f}},
+    };
+
+    Game game = Game::InScene("Scenes/Day");
+    auto& navigation = Engine::NavigationWorld::Current();
+    for (const auto& [name, corner] : corners) {
+        EXPECT_TRUE(navigation.Sample(corner, 0.25f)) << name;
+        EXPECT_TRUE(navigation.HasCompletePath({0, 0, -16}, corner)) << name;
+    }
+}
+
+TEST(Inn, EverySignFitsItsBoardInEveryLanguage)
+{
+    Game game = EmptyInn();
+    auto& localization = Engine::Localization::Current();
+    for (const Engine::Locale& locale : localization.Locales()) {
+        localization.Select(locale);
+        for (const auto& text : Engine::World::Current().FindAll<Engine::Text>()) {
+            if (text->Object().GetInParents<Engine::WorldRoot>())
+                EXPECT_FALSE(text->Overflows()) << text->Object().Path() << " in " << locale.name;
+        }
+    }
 }
 
 } // namespace
