@@ -3,6 +3,7 @@
 #include "CodeBase/ADS/AdTimer.h"
 #include "CodeBase/ADS/RewardedAdHandler.h"
 #include "CodeBase/Gameplay/GameplayFlow.h"
+#include "CodeBase/Gameplay/MusicService.h"
 #include "CodeBase/Gameplay/UI/SettingsProxy.h"
 #include "CodeBase/HideAndSeek/IHideAndSeekSystem.h"
 #include "CodeBase/Hud/HudProxy.h"
@@ -53,6 +54,7 @@ void GameplayScope::Configure(Engine::ContainerBuilder& builder)
 
     builder.Register<ADS::AdTimer>().As<ILoadUnit, IManagedUpdate>();
     builder.Register<ADS::RewardedAdHandler>().AsSelf().As<IConstructed>();
+    builder.Register<MusicService>().AsSelf().As<IConstructed, IManagedUpdate>();
 
     builder.RegisterEntryPoint<GameplayFlow>();
 }

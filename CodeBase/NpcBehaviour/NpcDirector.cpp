@@ -71,6 +71,9 @@ void NpcDirector::ResetAnimations()
 
 void NpcDirector::SetNpcActive(bool active)
 {
+    // The end of the countdown would wake the frozen NPCs.
+    if (!active)
+        _inEnhancedPatrolState = false;
     for (const auto& pda : _pdaList)
         pda->SetActive(active);
 }
@@ -146,8 +149,6 @@ void NpcDirector::ReportPursuit()
 void NpcDirector::PlayerCaught(Components::BehaviourComponent& npc, float delay)
 {
     _timeToCheckPlayerTask = 0;
-    // The end of the countdown would wake the frozen NPCs.
-    _inEnhancedPatrolState = false;
 
     // A reset also drops the catch of a second NPC that has not been reported yet.
     for (const auto& pda : _pdaList) {
