@@ -9,7 +9,7 @@ import zlib
 from pathlib import Path
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 SIZE = 128
 OUTPUT = Path(__file__).resolve().parent.parent / "Assets" / "Game" / "Textures"
@@ -178,8 +178,21 @@ def keyhole(_):
     return picture
 
 
+def dial(_):
+    """The rim of a lock's dial, with 0 in the middle. The digits lie on their sides, as the dial itself does."""
+    cell, font = (64, 88), ImageFont.truetype("DejaVuSans-Bold.ttf", 60)
+    picture = Image.new("RGB", (10 * cell[0], cell[1]))
+    for digit in range(10):
+        face = Image.new("RGB", cell[::-1], "#f7edcf")
+        draw = ImageDraw.Draw(face)
+        draw.text((cell[1] / 2, cell[0] / 2), str(digit), "#2a2320", font, anchor="mm")
+        draw.line((0, 0, cell[1], 0), "#b9a382", 2)
+        picture.paste(face.rotate(90, expand=True), (digit * cell[0], 0))
+    return Image.fromarray(np.roll(picture, (picture.width - cell[0]) // 2, axis=1))
+
+
 PAINTERS = (grass, dirt, cobbles, plaster, planks, boards, grain, shingles, masonry, tiles, gingham, wallpaper, straw,
-            leaves, rug, landscape, goose, keyhole)
+            leaves, rug, landscape, goose, keyhole, dial)
 
 if __name__ == "__main__":
     OUTPUT.mkdir(parents=True, exist_ok=True)

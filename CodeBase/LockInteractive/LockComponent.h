@@ -2,6 +2,7 @@
 
 #include "CodeBase/LockInteractive/Code.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/DesignerEvent.h"
 
 namespace Engine {
 class AudioClip;

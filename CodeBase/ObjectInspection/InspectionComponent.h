@@ -6,7 +6,6 @@ namespace Engine {
 class AudioClip;
 class AudioSource;
 class Collider;
-class Visual;
 } // namespace Engine
 
 namespace CodeBase::Interactive {
@@ -43,7 +42,8 @@ private:
     void MoveToLayer(std::string_view layer);
 
     Engine::Ref<Interactive::InteractiveObject> interactiveObject;
-    std::vector<Engine::Ref<Engine::Visual>> renderers;
+    /// The objects that show it: models and lettering.
+    std::vector<Engine::Ref<Engine::SceneObject>> renderers;
     Engine::Ref<Engine::Collider> col;
     Engine::Vec3 inspectionPosition{};
     Engine::Vec3 inspectionStartRotation{};

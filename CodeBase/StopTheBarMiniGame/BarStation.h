@@ -11,6 +11,10 @@ namespace CodeBase::StopTheBarMiniGame {
 /// What the stations of both bar games share: using one starts its game, until that has been won.
 class BarStation : public Engine::Component {
 public:
+    /// The speeds that data may give, in track lengths a second.
+    static constexpr float SlowestSweep = 0.01f;
+    static constexpr float FastestSweep = 100;
+
     bool IsCompleted() const { return _isCompleted; }
     /// Its game was left or never began, so it can be used again.
     void Release() { _isActive = false; }

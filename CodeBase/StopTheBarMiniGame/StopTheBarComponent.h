@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeBase/StopTheBarMiniGame/BarStation.h"
+#include "Engine/Scene/DesignerEvent.h"
 
 namespace CodeBase::StopTheBarMiniGame {
 

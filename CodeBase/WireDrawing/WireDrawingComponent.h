@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/DesignerEvent.h"
+#include "Engine/Scene/Layers.h"
 
 namespace Engine {
 class Renderer;

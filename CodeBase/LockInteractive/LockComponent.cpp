@@ -1,0 +1,97 @@
+#include "CodeBase/LockInteractive/LockComponent.h"
+
+#include "CodeBase/LockInteractive/LockHint.h"
+#include "CodeBase/LockInteractive/LockPart.h"
+#include "CodeBase/ObjectInspection/InspectionComponent.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+namespace CodeBase::LockInteractive {
+
+void LockComponent::Complete()
+{
+    inspectionComponent->Close();
+    _isCompleted = true;
+    OnCompleted();
+    completeEvent();
+}
+
+void LockComponent::Describe(Engine::Fields& fields)
+{
+    fields.NotEmpty("parts", parts)
+        .Required("inspectionComponent", inspectionComponent, Engine::Sibling)
+        .NotEmpty("combinations", combinations)
+        .Required("lockHint", lockHint)
+        .Optional("rotationSound", rotationSound)
+        .Required("audioSource", audioSource, Engine::Sibling)
+        .Optional("completeEvent", completeEvent)
+        .Callable("Complete", this, &LockComponent::Complete)
+        .Rule("combinations", [this](const Engine::Fields::Complain& complain) { CheckCodes(complain); });
+}
+
+void LockComponent::CheckCodes(const Engine::Fields::Complain& complain) const
+{
+    for (const Code& code : combinations) {
+        const std::string name = fmt::format("the code {}", fmt::join(code.combination, " "));
+        if (code.combination.size() > parts.size())
+            complain(fmt::format("{} has more digits than the lock has dials ({})", name, parts.size()));
+        for (std::size_t dial = 0; dial < std::min(code.combination.size(), parts.size()); ++dial) {
+            if (!parts[dial]->CanShow(code.combination[dial]))
+                complain(fmt::format("{} needs a digit that dial {} does not have", name, dial + 1));
+        }
+        if (code.codeHints.size() > lockHint->Count())
+            complain(fmt::format("{} has more hints than there are labels ({})", name, lockHint->Count()));
+    }
+}
+
+void LockComponent::OnCreate()
+{
+    for (const auto& part : parts) {
+        part->Construct();
+        part->OnInteracted.Subscribe(this, &LockComponent::PartInteracted);
+    }
+    inspectionComponent->OnInteracted.Subscribe(this, &LockComponent::Enable);
+    inspectionComponent->OnStopInteracting.Subscribe(this, &LockComponent::Disable);
+    if (combinations.empty())
+        return;
+    _rightCode = &combinations[Engine::Random::Index(combinations.size())];
+    lockHint->SetHints(*_rightCode);
+}
+
+void LockComponent::Enable()
+{
+    for (const auto& part : parts)
+        part->SetActive(true);
+    OnStarted(*this);
+}
+
+void LockComponent::Disable()
+{
+    for (const auto& part : parts)
+        part->SetActive(false);
+    if (!_isCompleted)
+        OnDisabled();
+    OnInspectionEnded();
+}
+
+void LockComponent::PartInteracted()
+{
+    audioSource->PlayOneShot(rotationSound);
+
+    std::vector<int> shown;
+    for (const auto& part : parts)
+        shown.push_back(part->CurrentValue());
+    Engine::Log::Information("{}", fmt::join(shown, " "));
+
+    // Dials beyond the code's length may show anything.
+    if (_rightCode && std::ranges::mismatch(_rightCode->combination, shown).in1 == _rightCode->combination.end())
+        Complete();
+}
+
+} // namespace CodeBase::LockInteractive

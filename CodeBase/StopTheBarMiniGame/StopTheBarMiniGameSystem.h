@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CodeBase/StopTheBarMiniGame/BarGame.h"
+#include "CodeBase/Utility/Interfaces/IConstructed.h"
+#include "CodeBase/Utility/Interfaces/IManagedUpdate.h"
+#include "Engine/Injection/Container.h"
+
+namespace CodeBase::StopTheBarMiniGame {
+
+class StopTheBarComponent;
+
+namespace UI {
+class IStopTheBarMiniGameViewProxy;
+}
+
+/// The bar game with levels: a hit leads to the next one, a miss back to the first.
+class StopTheBarMiniGameSystem : public BarGame, public Utility::IConstructed, public Utility::IManagedUpdate {
+public:
+    StopTheBarMiniGameSystem(const Engine::RefList<StopTheBarComponent>& components,
+                             Player::IPlayerHandler& playerHandler, Player::IPlayerStateHandler& playerStateHandler,
+                             Hud::HudProxy& hudProxy, Inventory::IInventoryViewProxy& inventoryViewProxy,
+                             UI::IStopTheBarMiniGameViewProxy& viewProxy);
+
+    void Construct() override;
+    void Tick(float deltaTime) override;
+
+private:
+    void Start(StopTheBarComponent& station);
+    /// Past the last level the game is won.
+    void SetupLevel(std::size_t index);
+    void CheckPlayerInput(bool isCorrect) override;
+    void Complete();
+
+    const Engine::RefList<StopTheBarComponent>& _components;
+    UI::IStopTheBarMiniGameViewProxy& _viewProxy;
+    Engine::Ref<StopTheBarComponent> _currentComponent;
+    std::size_t _levelIndex = 0;
+};
+
+} // namespace CodeBase::StopTheBarMiniGame
