@@ -23,7 +23,8 @@ Mix MixOf(const AnimationStates::State& state, float value)
     if (above == state.blend.begin())
         return {above->clip, above->clip, 0};
     const auto below = above - 1;
-    if (above == state.blend.end())
+    // A clip blended with itself would make each of its events twice, and faintly.
+    if (above == state.blend.end() || above->clip == below->clip)
         return {below->clip, below->clip, 0};
     return {below->clip, above->clip, (value - below->at) / (above->at - below->at)};
 }

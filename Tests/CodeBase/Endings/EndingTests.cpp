@@ -1,0 +1,96 @@
+#include "CodeBase/Configs/Settings/ISettingsProvider.h"
+#include "CodeBase/Endings/CutsceneEnding.h"
+#include "CodeBase/Endings/ISceneEndingHandler.h"
+#include "CodeBase/Player/IPlayerStateHandler.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Platform/Preferences.h"
+#include "Tests/Support/Game.h"
+#include "Tests/Support/Widgets.h"
+
+#include <gmock/gmock.h>
+
+namespace Tests {
+namespace {
+
+using namespace CodeBase;
+using testing::HasSubstr;
+
+constexpr char AllEndings[] = R"([{"template": "Level/Endings"}])";
+
+bool IsNightSaved()
+{
+    return Engine::Preferences::Current().Get("AdditionalScenesData").find("\"isNightUnlocked\":true") !=
+           std::string::npos;
+}
+
+TEST(Endings, EachPlaysAVoicedCutsceneAndThenShowsItsCard)
+{
+    const struct {
+        std::string name;
+        const char* title;
+        const char* number;
+        bool unlocksNight;
+    } endings[] = {
+        {"FrontGate", "Out the front", "1", true},      {"CartGate", "By the cart gate", "2", true},
+        {"PaidInFull", "Paid in full", "3", false},     {"MasterOfTheAxe", "Master of the axe", "4", false},
+        {"PotsInnkeeper", "Pots for life", "5", false}, {"PotsCook", "Pots for life", "5", false},
+        {"Midwinter", "Midwinter", "6", false},         {"LanternNight", "Lantern night", "7", false},
+    };
+    for (const auto& [name, title, number, unlocksNight] : endings) {
+        SCOPED_TRACE(name);
+        Game game(AllEndings);
+        EXPECT_FALSE(IsShown("Subtitles"));
+
+        game.Get<Cutscene::CutsceneStarter>("/Endings/" + name).Play();
+        EXPECT_TRUE(game.Service<Endings::ISceneEndingHandler>().HasEndingStarted());
+        game.RunFor(2);
+        EXPECT_NE(TextOf("Subtitles"), "");
+        EXPECT_TRUE(game.Get<Engine::AudioSource>("/Endings/Stage/Voice").IsPlaying());
+        EXPECT_FALSE(IsShown("InventoryView") || IsShown("WinnerView") || game.HasControl());
+
+        ASSERT_TRUE(game.RunUntil([] { return IsShown("WinnerView"); }, 15));
+        game.Step(5);
+        EXPECT_FALSE(IsShown("Subtitles"));
+        EXPECT_EQ(TextOf("WinnerView/Description"), title);
+        EXPECT_THAT(TextOf("WinnerView/Number"), testing::ContainsRegex(number + std::string(" ?/ ?7")));
+        EXPECT_EQ(IsNightSaved(), unlocksNight);
+    }
+}
+
+TEST(Endings, TheNightNeedsAnEndingThatGrantsItAndMoreThanTheEasiestAct)
+{
+    for (const auto& [act, granted, saved] :
+         {std::tuple(0, true, false), {1, false, false}, {1, true, true}, {2, true, true}}) {
+        Game game(AllEndings);
+        game.Service<Configs::ISettingsProvider>().DifficultySettings().difficultyID = act;
+        auto& ending = game.Get<Endings::CutsceneEnding>("/Endings/PaidInFull");
+        if (granted)
+            ending.UnlockAdditional();
+        ending.End();
+        game.Step(5);
+        EXPECT_TRUE(IsShown("WinnerView"));
+        EXPECT_EQ(IsNightSaved(), saved) << act;
+    }
+}
+
+TEST(Endings, SkippingShowsTheCardWithAStoppedClockAndAPointerThatStays)
+{
+    Game game(AllEndings);
+    game.RunFor(61);
+    game.Get<Cutscene::CutsceneStarter>("/Endings/Midwinter").Play();
+    game.Step(5);
+    Click(game, "Skip");
+    ASSERT_TRUE(IsShown("WinnerView"));
+    EXPECT_FALSE(IsShown("Skip"));
+    const std::string time = TextOf("WinnerView/Time");
+    EXPECT_THAT(time, HasSubstr("01:0"));
+
+    game.Service<Player::IPlayerStateHandler>().SetUiState(false);
+    game.RunFor(5);
+    EXPECT_TRUE(game.HasPointer());
+    game.Get<Endings::CutsceneEnding>("/Endings/Midwinter").End();
+    EXPECT_EQ(TextOf("WinnerView/Time"), time);
+}
+
+} // namespace
+} // namespace Tests
