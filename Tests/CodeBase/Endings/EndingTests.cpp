@@ -57,6 +57,19 @@ TEST(Endings, EachPlaysAVoicedCutsceneAndThenShowsItsCard)
     }
 }
 
+TEST(Endings, InTheInnTheStandInsReplaceTheWatchers)
+{
+    for (const char* scene : {"Scenes/Day", "Scenes/Night"}) {
+        Game game = Game::InScene(scene);
+        game.RunFor(15);
+        game.Get<Cutscene::CutsceneStarter>("/Endings/PotsCook").Play();
+        game.Step();
+        EXPECT_TRUE(game.Object("/Endings/Stage/Cook").IsActiveInHierarchy());
+        EXPECT_FALSE(game.Object("/Watchers/Cook").IsActiveInHierarchy());
+        EXPECT_TRUE(game.RunUntil([] { return IsShown("WinnerView"); }, 15));
+    }
+}
+
 TEST(Endings, TheNightNeedsAnEndingThatGrantsItAndMoreThanTheEasiestAct)
 {
     for (const auto& [act, granted, saved] :
