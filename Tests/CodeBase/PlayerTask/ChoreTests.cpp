@@ -1,0 +1,119 @@
+#include "CodeBase/Player/IPlayerHandler.h"
+#include "CodeBase/PlayerTask/PlayerTaskHandler.h"
+#include "CodeBase/PlayerTask/WoodChopping/WoodChoppingTaskComponent.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Cameras/VirtualCamera.h"
+#include "Engine/Rendering/Camera.h"
+#include "Tests/Support/Chores.h"
+#include "Tests/Support/Game.h"
+#include "Tests/Support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+namespace Tests {
+namespace {
+
+using namespace CodeBase::PlayerTask;
+
+/// One chore, which switches "/Done" on when it is completed.
+std::string SceneWith(std::string_view chore, std::string_view components = "")
+{
+    return fmt::format(R"([{{"name": "Done", "active": false}},
+        {{"name": "Chore", "template": "Chores/{}", "position": [0, 0.15, 5], "components": {{{}}},
+          "arguments": {{"onCompleted": [{{"target": "/Done", "call": "SetActive", "with": true}}]}}}}])",
+                       chore, components);
+}
+
+TEST(Chores, PaintIsMeasuredOnReleaseAndCompletesTheFenceOnce)
+{
+    for (const bool phone : {false, true}) {
+        Game game(SceneWith("Fence"), {.phone = phone});
+        ASSERT_TRUE(AwaitChore(game));
+        int completions = 0;
+        game.First<TaskComponent>().OnTaskEnded.Subscribe(&game.Object("/Done"), [&] { ++completions; });
+        EXPECT_EQ(TextOf("Percent"), "0.00%");
+
+        PaintFence(game, "/Chore", 0.5f);
+        EXPECT_NEAR(std::stof(TextOf("Percent")), 50, 5);
+        EXPECT_FALSE(game.Object("/Done").IsActive());
+
+        PaintFence(game, "/Chore");
+        game.hands.Press(Engine::Key::H);
+        game.CloseAd();
+        EXPECT_TRUE(game.Object("/Done").IsActive());
+        EXPECT_EQ(completions, 1);
+    }
+}
+
+TEST(Chores, WeedsStayGoneWhenTheChoreIsLeftAndTakenUpAgain)
+{
+    Game game(SceneWith("Weeds", R"("WeedingTaskComponent": {"clickCount": 2})"));
+    ASSERT_TRUE(AwaitChore(game));
+    PullWeeds(game, "/Chore", 7);
+    EXPECT_EQ(TextOf("Percent"), "14.29%");
+
+    LeaveChore(game);
+    EXPECT_TRUE(game.HasControl());
+    EXPECT_FALSE(game.Service<PlayerTaskHandler>().IsPlayerPerformsTask());
+
+    game.player.Use("/Chore/Front5");
+    ASSERT_TRUE(AwaitChore(game));
+    EXPECT_TRUE(game.Service<PlayerTaskHandler>().IsPlayerPerformsTask());
+    PullWeeds(game, "/Chore", 34);
+    EXPECT_FALSE(game.Object("/Done").IsActive());
+    PullWeeds(game, "/Chore", 1);
+    EXPECT_TRUE(game.Object("/Done").IsActive());
+}
+
+TEST(Chores, HastyChopsDoNotCountAndASharpAxeLeadsToTheOtherEnding)
+{
+    for (const bool sharp : {false, true}) {
+        Game game(SceneWith("Wood", R"("WoodChoppingTaskComponent": {"logCount": 2})"));
+        ASSERT_TRUE(AwaitChore(game));
+        if (sharp)
+            game.First<WoodChoppingTaskComponent>().SetAlternativeEnding();
+
+        for (int click = 0; click < 5; ++click)
+            ClickAt(game, Engine::Camera::Main()->WorldToScreenPoint(game.player.AimPoint("/Chore/Swing/Log")));
+        game.RunFor(0.5f);
+        ChopWood(game, "/Chore", 4);
+        EXPECT_EQ(TextOf("Percent"), "50.00%");
+
+        ChopWood(game, "/Chore", 1);
+        EXPECT_FALSE(IsShown("Percent"));
+        EXPECT_EQ(game.Object("/Done").IsActive(), !sharp);
+    }
+}
+
+TEST(Chores, ACatchInMidStrokeEndsTheChoreAndStopsTheBrush)
+{
+    Game game(SceneWith("Fence"));
+    ASSERT_TRUE(AwaitChore(game));
+    game.hands.MoveMouseTo({640, 360});
+    game.hands.Hold(Engine::MouseButton::Left);
+    ASSERT_TRUE(game.Get<Engine::AudioSource>("/Chore").IsPlaying());
+
+    game.Service<CodeBase::Player::IPlayerHandler>().PlayerCaught();
+    EXPECT_FALSE(game.Get<Engine::AudioSource>("/Chore").IsPlaying());
+    EXPECT_FALSE(game.Get<Engine::VirtualCamera>("/Chore/Camera").IsEnabled());
+    EXPECT_FALSE(IsShown("Percent"));
+}
+
+TEST(Chores, ComeInOrderStartOverAtTheEndAndStayOnTheThirdAfterTheExtraLife)
+{
+    Game game(
+        R"([{"name": "Chore", "template": "Chores/Wood", "position": [0, 0, 5], "repeat": {"count": 3, "step": [4, 0, 0]}}])");
+    ASSERT_TRUE(AwaitChore(game));
+    auto& handler = game.Service<PlayerTaskHandler>();
+    std::string order;
+    for (int assignment = 0; assignment < 6; ++assignment) {
+        order += handler.PlayerTask()->Object().Name().back();
+        if (assignment == 3)
+            handler.SetContinueRewarded();
+        handler.SetNextTask();
+    }
+    EXPECT_EQ(order, "123133");
+}
+
+} // namespace
+} // namespace Tests
