@@ -57,7 +57,7 @@ TEST(Endings, EachPlaysAVoicedCutsceneAndThenShowsItsCard)
     }
 }
 
-TEST(Endings, InTheInnTheStandInsReplaceTheWatchers)
+TEST(Endings, InTheInnTheStandInsReplaceTheWatchersUntilARestart)
 {
     for (const char* scene : {"Scenes/Day", "Scenes/Night"}) {
         Game game = Game::InScene(scene);
@@ -66,7 +66,14 @@ TEST(Endings, InTheInnTheStandInsReplaceTheWatchers)
         game.Step();
         EXPECT_TRUE(game.Object("/Endings/Stage/Cook").IsActiveInHierarchy());
         EXPECT_FALSE(game.Object("/Watchers/Cook").IsActiveInHierarchy());
-        EXPECT_TRUE(game.RunUntil([] { return IsShown("WinnerView"); }, 15));
+        ASSERT_TRUE(game.RunUntil([] { return IsShown("WinnerView"); }, 15));
+
+        Click(game, "WinnerView/Restart");
+        game.Step(5);
+        if (game.IsAdUp())
+            game.CloseAd();
+        ASSERT_TRUE(game.RunUntilPlaying());
+        EXPECT_TRUE(game.Object("/Watchers").IsActive());
     }
 }
 
