@@ -31,7 +31,9 @@ void ObjectScatteringPlace::Describe(Engine::Fields& fields)
 
 void ObjectScatteringPlace::OnCreate()
 {
-    Object().SetName(Target().Name() + "-Place");
+    // Unless its data has named it.
+    if (Object().Name() == "Object")
+        Object().SetName(Target().Name() + "-Place");
 }
 
 void ObjectScatteringPlace::OnDrawGizmos()

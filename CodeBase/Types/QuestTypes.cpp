@@ -9,17 +9,21 @@
 #include "CodeBase/Gameplay/Interactive/Components/ClosedObjectMessage.h"
 #include "CodeBase/Gameplay/Interactive/Components/InteractionSound.h"
 #include "CodeBase/Gameplay/Interactive/Components/InteractiveObjectMessage.h"
+#include "CodeBase/Gameplay/Interactive/Components/LockMessage.h"
 #include "CodeBase/Gameplay/Interactive/Components/ParrotNpcDecoyActivator.h"
 #include "CodeBase/Gameplay/LookAtPlayer.h"
 #include "CodeBase/QuestsFlow/Components/DialogueEndQuestCondition.h"
 #include "CodeBase/QuestsFlow/Components/InteractiveObjectQuestCondition.h"
 #include "CodeBase/QuestsFlow/Components/InventoryTakenObject.h"
+#include "CodeBase/QuestsFlow/Components/LockQuestCondition.h"
 #include "CodeBase/QuestsFlow/Components/ManualQuestCondition.h"
 #include "CodeBase/QuestsFlow/Components/MessageSendReward.h"
 #include "CodeBase/QuestsFlow/Components/OnTriggerCondition.h"
 #include "CodeBase/QuestsFlow/Components/SetActiveInteractiveComponentReward.h"
 #include "CodeBase/QuestsFlow/Components/SetObjectActiveReward.h"
+#include "CodeBase/QuestsFlow/Components/StopTheBarCondition.h"
 #include "CodeBase/QuestsFlow/Components/UnlockInteractiveObjectReward.h"
+#include "CodeBase/QuestsFlow/Components/WireDrawingCondition.h"
 #include "CodeBase/QuestsFlow/Data/FlowQuestsData.h"
 #include "CodeBase/QuestsFlow/SceneFlowHandler.h"
 #include "CodeBase/QuestsFlow/SceneQuest.h"
@@ -38,12 +42,12 @@ void RegisterQuestTypes(Engine::TypeCatalog& catalog)
 
     catalog.Add<SceneQuestRegistrar, SceneQuest, SceneFlowHandler, Data::FlowQuestsData>();
     catalog.Add<InteractiveObjectQuestCondition, InventoryTakenObject, ManualQuestCondition, OnTriggerCondition,
-                DialogueEndQuestCondition>();
+                DialogueEndQuestCondition, LockQuestCondition, StopTheBarCondition, WireDrawingCondition>();
     catalog.Add<MessageSendReward, SetActiveInteractiveComponentReward, SetObjectActiveReward,
                 UnlockInteractiveObjectReward>();
     catalog.Add<DialogueRegistrar, DialogueContainer, DialogueStarter, DialogueEndEvent, DialogEndInteractiveActivator,
                 Dialogue::UI::DialogueView>();
-    catalog.Add<ClosedInteractionEvent, ClosedObjectMessage, InteractionSound, InteractiveObjectMessage,
+    catalog.Add<ClosedInteractionEvent, ClosedObjectMessage, InteractionSound, InteractiveObjectMessage, LockMessage,
                 ParrotNpcDecoyActivator>();
     catalog.Add<CrowsEffect, Gameplay::LookAtPlayer, Gameplay::Components::NpcTriggerPhrase>();
 }
