@@ -15,8 +15,6 @@ def key_bow(c, color, shape):
         for x, y in ((-27, -12), (-27, 12), (-41, 0)):
             c.disc(x, y, 11, color)
         c.disc(-26, 0, 14, color, edge=False)
-    elif shape == "square":
-        c.box(-46, -17, -12, 17, color, 5)
     elif shape == "diamond":
         c.polygon([-54, 0, -31, -21, -8, 0, -31, 21], color)
     else:
@@ -60,16 +58,6 @@ def screwdriver(c):
             c.line([x, 19, x, 43], DARK_RED, 3)
 
 
-def spectacles(c):
-    for mirror in (False, True):
-        with c.at(0, 6, turn=-10, mirror=mirror):
-            c.curve([41, 0, 34, -30, 22, -34, 18, -24], GOLD, 2, edge=True)
-            c.curve([0, -2, 4, -2, 9, 3], GOLD, 2, edge=True)
-            c.disc(25, 6, 19, GOLD)
-            c.disc(25, 6, 13.5, SKY)
-            c.line([19, 6, 26, -1], WHITE, 3)
-
-
 def whetstone(c):
     c.polygon([-44, 8, 18, -26, 44, -14, 44, 4, -18, 38, -44, 26], DARK_STEEL)
     c.polygon([-44, 8, 18, -26, 44, -14, -18, 20], STEEL)
@@ -95,15 +83,6 @@ def crank(c):
         c.box(-42, 12, -24, 32, STEEL, 2)
         c.box(8, -29, 46, -11, WOOD, 7)
         c.line([17, -22, 37, -22], LIGHT_WOOD, 3)
-
-
-def fuse(c):
-    with c.at(0, 0, turn=-40):
-        c.box(-28, -14, 28, 14, SKY)
-        c.line([-26, 0, -14, 0, -8, -7, 0, 7, 8, -7, 14, 0, 26, 0], RED, 3)
-        for x in (-44, 24):
-            c.box(x, -16, x + 20, 16, GOLD, 4)
-            c.line([x + 6, -9, x + 14, -9], LIGHT_GOLD, 3)
 
 
 def ornament(c, color):
@@ -157,23 +136,15 @@ def candle(c):
     c.oval(0, -25, 3.5, 6, LIGHT_GOLD, edge=False)
 
 
-def spoon(c):
-    with c.at(0, 0, turn=45):
-        c.blob([-2, -20, 2, -20, 4, 20, 9, 54, -9, 54, -4, 20], STEEL)
-        c.oval(0, -29, 17, 23, STEEL)
-        c.oval(-1, -30, 10, 15, LIGHT_STEEL, edge=False)
-
-
 PICTURES = {
     "KeyBow": broken_bow, "KeyBlade": broken_blade,
     "OfficeKey": partial(key, color=GOLD, shape="clover"),
     "GateKey": partial(key, color=DARK_STEEL, shape="ring"),
-    "ShedKey": partial(key, color=COPPER, shape="square"),
     "PantryKey": partial(key, color=LIGHT_STEEL, shape="diamond"),
-    "Lockpick": lockpick, "Screwdriver": screwdriver, "Spectacles": spectacles, "Whetstone": whetstone,
-    "OilCan": oil_can, "Crank": crank, "Fuse": fuse,
+    "Lockpick": lockpick, "Screwdriver": screwdriver, "Whetstone": whetstone,
+    "OilCan": oil_can, "Crank": crank,
     "OrnamentRed": partial(ornament, color=RED),
     "OrnamentBlue": partial(ornament, color=BLUE),
     "OrnamentGold": partial(ornament, color=GOLD),
-    "Apple": apple, "Bread": bread, "Cheese": cheese, "Mug": mug, "Candle": candle, "Spoon": spoon,
+    "Apple": apple, "Bread": bread, "Cheese": cheese, "Mug": mug,
 }
