@@ -1,0 +1,128 @@
+#include "CodeBase/Interactive/InteractiveObject.h"
+#include "CodeBase/LockInteractive/LockComponent.h"
+#include "CodeBase/LockInteractive/LockPart.h"
+#include "CodeBase/Tweens/TweenComponent.h"
+#include "Engine/Physics/Collider.h"
+#include "Tests/Support/SceneText.h"
+#include "Tests/Support/Workshop.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace Tests {
+namespace {
+
+using namespace CodeBase::LockInteractive;
+
+constexpr char Lock[] = "/Shop/Box/Lock";
+
+std::string StrongboxWith(std::string_view code)
+{
+    return fmt::format(R"({{"name": "Note", "template": "Puzzles/StrongboxNote"}},
+        {{"name": "Box", "template": "Puzzles/Strongbox", "position": [0, 0.8, 1.5], "rotation": [0, 180, 0],
+          "arguments": {{"hint": "/Note"}},
+          "overrides": {{"Lock": {{"components": {{"LockComponent": {{"combinations": [{}]}}}}}}}}}},)",
+                       code);
+}
+
+TEST(CodeLock, TheNoteGivesEveryCodeThatTheStrongboxMayChoose)
+{
+    constexpr std::size_t CodesOfTheStrongbox = 6;
+    std::set<LockCode> codes;
+    for (std::uint64_t seed = 1; codes.size() < CodesOfTheStrongbox; ++seed) {
+        ASSERT_LT(seed, 100u);
+        Workshop shop({.seed = seed});
+        shop.player.Use("/Shop/Note");
+        const LockCode code = ReadNote(shop, "/Shop/Note");
+        if (!codes.insert(code).second)
+            continue;
+        shop.player.Use(Lock);
+        DialCode(shop, "/Shop/Box", code);
+        EXPECT_TRUE(shop.IsSolved());
+    }
+}
+
+TEST(CodeLock, ADialTakesOneClickAtATimeAndOnlyWhileInspected)
+{
+    Workshop shop({.phone = true});
+    const auto& dial = shop.Get<LockPart>("/Shop/Box/Lock/Dial2");
+    const int first = dial.CurrentValue();
+    int givenUp = 0;
+    shop.Get<LockComponent>(Lock).OnDisabled.Subscribe(&shop.Object(Lock), [&] { ++givenUp; });
+    shop.Open(Lock);
+
+    shop.hands.Tap(PixelOf(dial.Object().Position()));
+    shop.hands.Tap(PixelOf(dial.Object().Position()));
+    Click(shop, "InspectionView/Close");
+    shop.RunFor(1);
+    EXPECT_EQ(dial.CurrentValue(), (first + 1) % 10);
+    EXPECT_EQ(givenUp, 1);
+
+    // With the lock's own collider out of the way, the tap reaches the dial.
+    shop.Get<Engine::Collider>(Lock).SetEnabled(false);
+    shop.Get<CodeBase::Interactive::InteractiveObject>(Lock).SetIsActive(false);
+    shop.hands.Tap(PixelOf(dial.Object().Position()));
+    EXPECT_EQ(dial.CurrentValue(), (first + 1) % 10);
+}
+
+TEST(CodeLock, DialsBeyondTheCodeMayShowAnything)
+{
+    Game game(ListOf(StrongboxWith(R"({"combination": [4, 2]})")));
+    const int third = game.Get<LockPart>("/Box/Lock/Dial3").CurrentValue();
+    game.player.Use("/Box/Lock");
+    DialCode(game, "/Box", {4, 2, third});
+    EXPECT_TRUE(game.Get<LockComponent>("/Box/Lock").IsCompleted());
+}
+
+TEST(CodeLock, ASolvedLockWithdrawsItsOfferAndNeverShutsTheLid)
+{
+    Workshop shop;
+    const auto reopen = [&] {
+        shop.RunFor(2);
+        shop.Get<CodeBase::Interactive::InteractiveObject>(Lock).SetIsActive(true);
+        shop.Open(Lock);
+        EXPECT_TRUE(IsShown("HUD/SpecialReward"));
+    };
+    int givenUp = 0;
+    shop.Get<LockComponent>(Lock).OnDisabled.Subscribe(&shop.Object(Lock), [&] { ++givenUp; });
+    shop.Open(Lock);
+    FinishByAd(shop);
+
+    reopen();
+    Click(shop, "InspectionView/Close");
+    shop.RunFor(1);
+    EXPECT_FALSE(IsShown("HUD/SpecialReward"));
+    EXPECT_EQ(givenUp, 0);
+
+    reopen();
+    FinishByAd(shop);
+    shop.RunFor(2);
+    EXPECT_TRUE(shop.Get<CodeBase::Tweens::TweenComponent>("/Shop/Box/Lid").IsOpen());
+}
+
+TEST(CodeLock, ACodeThatDoesNotFitIsReportedAndDoesNoHarm)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"combination": [1, 2, 3, 4]})", "more digits than the lock has dials"},
+        {R"({"combination": [1, 12]})", "a digit that dial 2 does not have"},
+        {R"({"combination": [1, 2, 3], "codeHints": [{"row": 1, "column": 1}, {"row": 1, "column": 2},
+             {"row": 1, "column": 3}, {"row": 1, "column": 4}]})",
+         "more hints than there are labels"},
+        {"", "combinations: must not be empty"},
+    };
+    for (const auto& [code, fault] : cases) {
+        EXPECT_THAT(FaultsOfScene(StrongboxWith(code)), testing::HasSubstr(fault));
+
+        Game game(ListOf(StrongboxWith(code)));
+        game.player.Use("/Box/Lock");
+        WaitForCloseUp(game);
+        ClickAt(game, PixelOf(game.Object("/Box/Lock/Dial1").Position()));
+        game.RunFor(0.5f);
+        EXPECT_FALSE(game.Get<LockComponent>("/Box/Lock").IsCompleted());
+    }
+}
+
+} // namespace
+} // namespace Tests
