@@ -34,6 +34,11 @@ Vec3 ToVec3(const float* v)
     return {v[0], v[1], v[2]};
 }
 
+Vec3 Level(Vec3 v)
+{
+    return {v.x, 0, v.z};
+}
+
 } // namespace
 
 void NavigationAgent::SetDestination(Vec3 point)
@@ -115,13 +120,14 @@ void NavigationAgent::Follow(float seconds)
     if (!walker)
         return;
     const Vec3 position = ToVec3(walker->npos);
-    _velocity = ToVec3(walker->vel);
+    // Not the crowd's velocity, which stays high while two agents push each other to a standstill.
+    _velocity = Level(position - _lastPosition) / seconds;
     if (position != _lastPosition) {
         _lastPosition = position;
         Object().SetPosition(position);
         MeasurePath(*walker);
     }
-    Turn(seconds);
+    Turn(ToVec3(walker->vel), seconds);
 }
 
 dtCrowdAgent* NavigationAgent::Walker() const
@@ -218,9 +224,10 @@ void NavigationAgent::MeasurePath(const dtCrowdAgent& walker)
         {corridor.getPath(), static_cast<std::size_t>(corridor.getPathCount())});
     _corners.assign(corners.begin(), corners.end());
 
+    // Heights are left out: near a step they are only roughly known, and an agent would never get rid of the error.
     _remaining = 0;
     for (std::size_t i = 1; i < _corners.size(); ++i)
-        _remaining += glm::distance(_corners[i - 1], _corners[i]);
+        _remaining += glm::length(Level(_corners[i] - _corners[i - 1]));
     if (_remaining <= stoppingDistance + ArrivalTolerance) {
         // It has arrived, and stays so when others jostle it.
         const bool wasPartial = _isPartial;
@@ -229,13 +236,13 @@ void NavigationAgent::MeasurePath(const dtCrowdAgent& walker)
     }
 }
 
-void NavigationAgent::Turn(float seconds)
+void NavigationAgent::Turn(Vec3 heading, float seconds)
 {
-    if (glm::length(Vec2(_velocity.x, _velocity.z)) < SlowestTurningSpeed)
+    if (glm::length(heading) < SlowestTurningSpeed)
         return;
     const Vec3 forward = Object().Forward();
     const float yaw = Degrees(std::atan2(forward.x, forward.z));
-    const float wanted = Degrees(std::atan2(_velocity.x, _velocity.z));
+    const float wanted = Degrees(std::atan2(heading.x, heading.z));
     const float turn = MoveTowards(0, SignedAngle(wanted - yaw), turnSpeed * seconds);
     Object().SetRotation(AroundAxis(Axis::Up, yaw + turn));
 }

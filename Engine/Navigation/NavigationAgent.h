@@ -26,7 +26,7 @@ public:
     bool IsPathPartial() const { return _isPartial; }
     bool HasCompletePathTo(Vec3 point) const;
 
-    /// Along the path; 0 without one.
+    /// Along the path as seen from above; 0 without one.
     float RemainingDistance() const { return _remaining; }
     float StoppingDistance() const { return stoppingDistance; }
     bool HasArrived() const { return !IsPathPending() && _remaining <= stoppingDistance; }
@@ -58,7 +58,7 @@ private:
     void Plan(dtCrowdAgent& walker, Vec3 destination);
     void Steer(dtCrowdAgent& walker, float seconds);
     void MeasurePath(const dtCrowdAgent& walker);
-    void Turn(float seconds);
+    void Turn(Vec3 heading, float seconds);
 
     float speed = 2;
     float acceleration = 16;

@@ -44,10 +44,15 @@ Engine::Task<> DoorComponent::CloseDelayed(float delay)
     Close();
 }
 
+bool DoorComponent::IsMoving() const
+{
+    return doorTween->IsAnimated();
+}
+
 void DoorComponent::SetOpen(bool isOpen)
 {
     // The tween would ignore the toggle, and the flag would be at odds with the pose from then on.
-    if (isOpen == _isOpen || doorTween->IsAnimated())
+    if (isOpen == _isOpen || IsMoving())
         return;
     if (audioSource)
         audioSource->PlayOneShot(isOpen ? open : close);

@@ -26,6 +26,7 @@ public:
     Engine::Task<> CloseDelayed(float delay);
     void Interact() { SetOpen(!_isOpen); }
     bool Opened() const { return _isOpen; }
+    bool IsMoving() const;
 
 private:
     void Describe(Engine::Fields& fields) override;

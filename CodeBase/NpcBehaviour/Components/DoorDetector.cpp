@@ -41,6 +41,9 @@ std::optional<float> DoorDetector::Probe(const Engine::Ray& ray, float length)
 
 std::optional<float> DoorDetector::ProbePath()
 {
+    if (IsCaughtByDoor())
+        return 0;
+
     const Engine::Vec3 lift = Engine::Axis::Up * (Object().Position().y - agent->Object().Position().y);
     const auto corners = agent->Corners();
     float covered = 0;
@@ -52,6 +55,21 @@ std::optional<float> DoorDetector::ProbePath()
         covered += length;
     }
     return std::nullopt;
+}
+
+bool DoorDetector::IsCaughtByDoor()
+{
+    const Engine::Vec3 position = Object().Position();
+    Engine::PhysicsWorld::Current().FindSolids({position - HoldDistance, position + HoldDistance}, doorLayer, _nearby);
+    for (const Engine::Solid* leaf : _nearby) {
+        DoorComponent* door = leaf->Owner().Object().GetInParents<DoorComponent>();
+        if (door && !door->Opened() &&
+            (door->IsMoving() || Engine::Overlap({{&position, 1}, ProbeRadius}, leaf->Shape()))) {
+            _door = door;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace CodeBase::NpcBehaviour::Components

@@ -5,7 +5,8 @@
 
 namespace Engine {
 class NavigationAgent;
-}
+class Solid;
+} // namespace Engine
 
 namespace CodeBase::NpcBehaviour::Components {
 
@@ -25,12 +26,15 @@ private:
     /// Each gives the distance to the closed door that it finds.
     std::optional<float> Probe(const Engine::Ray& ray, float length);
     std::optional<float> ProbePath();
+    /// Finds the door that is shutting on the NPC, or has shut on it, which a probe would start inside.
+    bool IsCaughtByDoor();
 
     Engine::LayerMask doorLayer;
     float distance = 1.5f;
     Engine::Ref<Engine::NavigationAgent> agent;
     bool _hasClosedDoor = false;
     Engine::Ref<DoorComponent> _door;
+    std::vector<const Engine::Solid*> _nearby;
 };
 
 } // namespace CodeBase::NpcBehaviour::Components
