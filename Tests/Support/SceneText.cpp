@@ -45,8 +45,9 @@ std::string BoxInReach(const std::string& name, int place, const std::string& co
 
 std::string FaultsOfScene(const std::string& objects, std::map<std::string, std::string> files)
 {
-    files["Checked.json"] =
-        fmt::format(R"({{"type": "Scene", "objects": [{} {{"template": "Level/Gameplay"}}]}})", objects);
+    const bool hasGameplay = objects.find("Level/Gameplay") != std::string::npos;
+    files["Checked.json"] = fmt::format(R"({{"type": "Scene", "objects": {}}})",
+                                        ListOf(hasGameplay ? objects : objects + R"({"template": "Level/Gameplay"},)"));
     const Stage stage({.files = std::move(files), .adjust = [](Engine::Options& options) { options.check = true; }});
     try {
         Engine::SceneBuilder().Build(*Engine::AssetLibrary::Current().Load<Engine::Scene>("Checked"));
