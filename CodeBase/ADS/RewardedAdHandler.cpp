@@ -14,7 +14,7 @@ RewardedAdHandler::RewardedAdHandler(AdController& adController, Input::IInputSy
 
 void RewardedAdHandler::Construct()
 {
-    _inputSystem.OnHintRequested.Subscribe(this, &RewardedAdHandler::ShowAd);
+    _inputSystem.OnHintRequested.Subscribe(this, &RewardedAdHandler::ShowAdRequest);
     _hudProxy.HintView().OnShowHint.Subscribe(this, &RewardedAdHandler::ShowAd);
 }
 
@@ -36,9 +36,15 @@ void RewardedAdHandler::SetDefaultReward(Reward reward, Engine::Callback<bool()>
     _needDefaultReward = std::move(needDefaultReward);
 }
 
+void RewardedAdHandler::ShowAdRequest()
+{
+    if (HasOffer())
+        ShowAd();
+}
+
 void RewardedAdHandler::ShowAd()
 {
-    if (!_reward && !_needDefaultReward()) {
+    if (!HasOffer()) {
         RequestEnded();
         return;
     }

@@ -31,6 +31,8 @@ public:
     void SetDefaultReward(Reward reward, Engine::Callback<bool()> needDefaultReward);
 
 private:
+    bool HasOffer() const { return _reward || _needDefaultReward(); }
+    void ShowAdRequest();
     void ShowAd();
     void RequestEnded();
 

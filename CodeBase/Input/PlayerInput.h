@@ -15,6 +15,20 @@ public:
     void Enable() { asset.Enable(); }
     void Disable() { asset.Disable(); }
 
+    const std::string& BindingMask() const { return asset.BindingMask(); }
+    void SetBindingMask(std::string group) { asset.SetBindingMask(std::move(group)); }
+    const std::vector<std::string>& Devices() const { return asset.Devices(); }
+    void SetDevices(std::vector<std::string> devices) { asset.SetDevices(std::move(devices)); }
+
+    bool Contains(const Engine::InputAction& action) const { return asset.Contains(action); }
+    Engine::InputAction* FindAction(std::string_view name) { return asset.FindAction(name); }
+    auto begin() const { return asset.Actions().begin(); }
+    auto end() const { return asset.Actions().end(); }
+
+    std::vector<Engine::BoundAction> Bindings() const { return asset.Bindings(); }
+    std::optional<Engine::BoundAction> FindBinding(std::string_view path) const { return asset.FindBinding(path); }
+
+    std::span<const Engine::ControlScheme> ControlSchemes() const { return asset.Schemes(); }
     const Engine::ControlScheme& KeyboardMouseScheme() const { return Scheme("Keyboard&Mouse"); }
     const Engine::ControlScheme& GamepadScheme() const { return Scheme("Gamepad"); }
     const Engine::ControlScheme& TouchScheme() const { return Scheme("Touch"); }

@@ -12,6 +12,39 @@ namespace Engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Links could lead out of the folder, and hidden files and backups are what editors leave behind.
+bool IsAssetFile(const fs::directory_entry& entry)
+{
+    const std::string name = entry.path().filename().string();
+    return !entry.is_symlink() && entry.is_regular_file() && entry.path().has_extension() && !name.starts_with('.') &&
+           !name.ends_with('~');
+}
+
+auto FilesIn(const std::string& folder)
+{
+    std::error_code error;
+    const fs::recursive_directory_iterator entries(folder, error);
+    if (error)
+        throw DataError(fmt::format("cannot open the assets folder \"{}\": {}", folder, error.message()));
+
+    std::map<std::string, AssetFiles::File, std::less<>> files;
+    for (const fs::directory_entry& entry : entries) {
+        if (!IsAssetFile(entry))
+            continue;
+        const fs::path& path = entry.path();
+        const auto [listed, isNew] = files.emplace(path.lexically_relative(folder).replace_extension().generic_string(),
+                                                   AssetFiles::File{path.string(), path.extension().string()});
+        // Which of the two came first would differ from one disk to the next.
+        if (!isNew)
+            throw DataError(fmt::format("{} and {} have the same key", listed->second.path, path.string()));
+    }
+    return files;
+}
+
+} // namespace
+
 std::string AssetFiles::File::Read() const
 {
     std::ifstream stream(path, std::ios::binary);
@@ -24,19 +57,8 @@ std::string AssetFiles::File::Read() const
 
 AssetFiles::AssetFiles(const std::vector<std::string>& folders)
 {
-    for (const std::string& folder : folders) {
-        std::error_code error;
-        const fs::recursive_directory_iterator entries(folder, error);
-        if (error)
-            throw DataError(fmt::format("cannot open the assets folder \"{}\": {}", folder, error.message()));
-
-        for (const fs::directory_entry& entry : entries) {
-            if (entry.is_symlink() || !entry.is_regular_file() || !entry.path().has_extension())
-                continue;
-            _files.emplace(entry.path().lexically_relative(folder).replace_extension().generic_string(),
-                           File{entry.path().string(), entry.path().extension().string()});
-        }
-    }
+    for (const std::string& folder : folders)
+        _files.merge(FilesIn(folder));
 }
 
 const AssetFiles::File* AssetFiles::Find(std::string_view key) const

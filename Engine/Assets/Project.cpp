@@ -1,6 +1,14 @@
 #include "Engine/Assets/Project.h"
 
+#include <fmt/core.h>
+
 namespace Engine {
+namespace {
+
+/// A layer mask has one bit for each.
+constexpr std::size_t MostLayers = 32;
+
+} // namespace
 
 void Project::Describe(Fields& fields)
 {
@@ -12,8 +20,8 @@ void Project::Describe(Fields& fields)
 
     if (const DataNode* node = fields.Take("scenes"); node && scenes.empty())
         node->Fail("needs a scene to start with");
-    if (const DataNode* node = fields.Take("layers"); node && (layers.empty() || layers.size() > 32))
-        node->Fail("needs from 1 to 32 layers");
+    if (const DataNode* node = fields.Take("layers"); node && (layers.empty() || layers.size() > MostLayers))
+        node->Fail(fmt::format("needs from 1 to {} layers", MostLayers));
 }
 
 } // namespace Engine

@@ -146,6 +146,30 @@ InputAction* ActionTable::FindAction(std::string_view name)
     return nullptr;
 }
 
+bool ActionTable::Contains(const InputAction& action) const
+{
+    return std::ranges::count(_actions, &action) > 0;
+}
+
+std::vector<BoundAction> ActionTable::Bindings() const
+{
+    std::vector<BoundAction> bindings;
+    for (InputAction* action : _actions) {
+        for (const InputBinding& binding : action->Bindings())
+            bindings.push_back({action, &binding});
+    }
+    return bindings;
+}
+
+std::optional<BoundAction> ActionTable::FindBinding(std::string_view path) const
+{
+    for (const BoundAction& bound : Bindings()) {
+        if (bound.binding->Path() == path)
+            return bound;
+    }
+    return std::nullopt;
+}
+
 int ActionTable::SchemeIndex(std::string_view name) const
 {
     const auto scheme = std::ranges::find(_schemes, name, &ControlScheme::name);
@@ -156,9 +180,20 @@ int ActionTable::SchemeIndex(std::string_view name) const
 
 void ActionTable::SetBindingMask(std::string group)
 {
-    _bindingMask = std::move(group);
+    _filter.group = std::move(group);
+    ApplyFilter();
+}
+
+void ActionTable::SetDevices(std::vector<std::string> devices)
+{
+    _filter.devices = std::move(devices);
+    ApplyFilter();
+}
+
+void ActionTable::ApplyFilter()
+{
     for (InputAction* action : _actions)
-        action->ApplyMask(_bindingMask);
+        action->ApplyFilter(_filter);
 }
 
 void ActionTable::Follow(Control written)

@@ -11,6 +11,12 @@ struct ControlScheme {
     std::vector<std::string> devices;
 };
 
+/// A binding and the action that it drives.
+struct BoundAction {
+    InputAction* action;
+    const InputBinding* binding;
+};
+
 /// An input-actions table: maps of actions with their bindings, and control schemes. It starts disabled.
 class ActionTable : public Owner {
 public:
@@ -33,6 +39,12 @@ public:
     std::span<InputAction* const> Actions() const { return _actions; }
     /// `name` is "Action" or "Map/Action". Null if there is none.
     InputAction* FindAction(std::string_view name);
+    bool Contains(const InputAction& action) const;
+
+    /// Every binding of every action. A composite counts as one.
+    std::vector<BoundAction> Bindings() const;
+    /// The first binding of that path.
+    std::optional<BoundAction> FindBinding(std::string_view path) const;
 
     std::span<const ControlScheme> Schemes() const { return _schemes; }
     /// Throws a `DataError` if there is no such scheme.
@@ -40,9 +52,13 @@ public:
 
     /// Only the bindings of this group, and those of no group, stay in use. The empty mask uses all.
     void SetBindingMask(std::string group);
-    const std::string& BindingMask() const { return _bindingMask; }
+    const std::string& BindingMask() const { return _filter.group; }
+    /// Only these kinds of device, such as "<Gamepad>", stay in use. The empty list uses all.
+    void SetDevices(std::vector<std::string> devices);
+    const std::vector<std::string>& Devices() const { return _filter.devices; }
 
 private:
+    void ApplyFilter();
     void Follow(Control written);
 
     std::string _name;
@@ -50,7 +66,7 @@ private:
     std::deque<ActionMap> _maps;
     std::vector<InputAction*> _actions;
     std::vector<ControlScheme> _schemes;
-    std::string _bindingMask;
+    BindingFilter _filter;
 };
 
 } // namespace Engine

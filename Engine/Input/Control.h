@@ -51,6 +51,8 @@ public:
     }
 
     constexpr int Index() const { return _index; }
+    constexpr bool IsKey() const { return _index < FirstMouseButton; }
+    constexpr bool IsTouch() const { return _index >= FirstTouchPart; }
     constexpr bool IsButton() const { return _index < FirstStick || Is(TouchPart::Press); }
     constexpr bool IsStick() const { return _index >= FirstStick && _index < FirstMouseAxis; }
     constexpr bool IsPosition() const
@@ -63,7 +65,7 @@ public:
 private:
     constexpr bool Is(TouchPart part) const
     {
-        return _index >= FirstTouchPart && (_index - FirstTouchPart) % TouchParts == static_cast<int>(part);
+        return IsTouch() && (_index - FirstTouchPart) % TouchParts == static_cast<int>(part);
     }
 
     int _index;

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <string>
 
 namespace Engine {
@@ -14,7 +15,7 @@ struct NamedControl {
     Control control;
 };
 
-// A path that appears several times stands for all of those controls.
+// A path that appears several times stands for all of those controls. Each control first stands under its own device.
 constexpr NamedControl NamedControls[] = {
     {"<Keyboard>/escape", Key::Escape},
     {"<Keyboard>/enter", Key::Enter},
@@ -123,6 +124,16 @@ Control ButtonAtPath(std::string_view path)
     if (sources.size() != 1 || !sources.front().control.IsButton())
         throw DataError(fmt::format("\"{}\" is not one button", path));
     return sources.front().control;
+}
+
+std::string_view DeviceOf(Control control)
+{
+    if (control.IsKey())
+        return "<Keyboard>";
+    if (control.IsTouch())
+        return "<Touchscreen>";
+    const std::string_view path = std::ranges::find(NamedControls, control, &NamedControl::control)->path;
+    return path.substr(0, path.find('/'));
 }
 
 std::optional<Vec2> DirectionNamed(std::string_view name)

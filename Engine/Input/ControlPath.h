@@ -22,6 +22,9 @@ std::vector<ControlSource> ResolveControlPath(std::string_view path);
 /// The one button that `path` names, for an on-screen button to press. Throws a `DataError` if it names anything else.
 Control ButtonAtPath(std::string_view path);
 
+/// The kind of device that has the control, as paths and control schemes name it: "<Keyboard>".
+std::string_view DeviceOf(Control control);
+
 /// The unit vector for "up", "down", "left" or "right".
 std::optional<Vec2> DirectionNamed(std::string_view name);
 

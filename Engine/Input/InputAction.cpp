@@ -23,10 +23,10 @@ void InputAction::Disable()
         Raise({&OnCanceled});
 }
 
-void InputAction::ApplyMask(std::string_view mask)
+void InputAction::ApplyFilter(const BindingFilter& filter)
 {
     for (InputBinding& binding : _bindings)
-        binding.ApplyMask(mask);
+        binding.ApplyFilter(filter);
     if (_enabled) {
         Disable();
         Enable();

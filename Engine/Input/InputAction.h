@@ -45,7 +45,7 @@ public:
 
     std::span<const InputBinding> Bindings() const { return _bindings; }
     InputBinding& AddBinding(InputBinding binding) { return _bindings.emplace_back(std::move(binding)); }
-    void ApplyMask(std::string_view mask);
+    void ApplyFilter(const BindingFilter& filter);
 
     /// Moves through the phases after `written` has changed. Unless `takesPresses`, a button can only be released.
     void Follow(Control written, bool takesPresses);

@@ -18,6 +18,13 @@ Vec2 ValueOf(const ControlSource& source, const InputDevices& devices)
 
 } // namespace
 
+bool BindingFilter::Admits(Control control, std::string_view groups) const
+{
+    const bool isListed = fmt::format(";{};", groups).find(fmt::format(";{};", group)) != std::string::npos;
+    const bool fitsGroup = group.empty() || groups.empty() || isListed;
+    return fitsGroup && (devices.empty() || std::ranges::count(devices, DeviceOf(control)) > 0);
+}
+
 InputBinding InputBinding::Plain(std::string path, std::string groups)
 {
     InputBinding binding;
@@ -50,12 +57,10 @@ void InputBinding::Add(std::string_view path, Vec2 direction, const std::string&
         _parts.push_back({source, direction, groups});
 }
 
-void InputBinding::ApplyMask(std::string_view mask)
+void InputBinding::ApplyFilter(const BindingFilter& filter)
 {
-    for (Part& part : _parts) {
-        const bool isListed = fmt::format(";{};", part.groups).find(fmt::format(";{};", mask)) != std::string::npos;
-        part.masked = !mask.empty() && !part.groups.empty() && !isListed;
-    }
+    for (Part& part : _parts)
+        part.masked = !filter.Admits(part.source.control, part.groups);
 }
 
 bool InputBinding::Uses(Control control) const

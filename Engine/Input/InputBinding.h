@@ -9,6 +9,16 @@ namespace Engine {
 
 class InputDevices;
 
+/// Which controls stay in use. An empty member leaves out none.
+struct BindingFilter {
+    /// A binding group. Bindings of no group always stay.
+    std::string group;
+    /// Kinds of device, such as "<Gamepad>".
+    std::vector<std::string> devices;
+
+    bool Admits(Control control, std::string_view groups) const;
+};
+
 /// What drives an action: the controls of one path, or a composite that makes a vector out of four directions.
 class InputBinding {
 public:
@@ -28,8 +38,7 @@ public:
     const std::string& Path() const { return _path; }
     bool IsComposite() const { return _isComposite; }
 
-    /// Leaves out the controls that do not belong to the binding group `mask`. The empty mask leaves out none.
-    void ApplyMask(std::string_view mask);
+    void ApplyFilter(const BindingFilter& filter);
     bool Uses(Control control) const;
 
     /// Of two readings the one written later wins if it is a position or if `latestWins`, else the stronger one.

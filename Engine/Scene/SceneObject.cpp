@@ -51,6 +51,9 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose)
 {
     if (parent == _parent)
         return;
+    // What was destroyed stays in memory until the frame ends, but has no place in the tree to give or take.
+    if (!IsAlive() || (parent && !parent->IsAlive()))
+        throw std::logic_error(Path() + " cannot be moved: it or its new parent was destroyed");
     if (parent && parent->IsWithin(*this))
         throw std::logic_error(Path() + " cannot become a child of itself");
 
@@ -71,6 +74,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose)
 
 void SceneObject::SetSiblingIndex(std::size_t index)
 {
+    if (!IsAlive())
+        return;
     SceneObject* const parent = _parent;
     auto self = Detach();
     _parent = parent;

@@ -115,6 +115,9 @@ void World::ThrowMissingComponent(const Template& objectTemplate, const std::typ
 
 SceneObject& World::Place(std::unique_ptr<SceneObject> object, SceneObject* parent)
 {
+    if (parent && !parent->IsAlive())
+        throw std::logic_error(
+            fmt::format("{} cannot be added to {}, which was destroyed", object->Name(), parent->Name()));
     SceneObject& placed = parent ? parent->Adopt(std::move(object)) : *_roots.emplace_back(std::move(object));
     placed.MarkInWorld();
     ++_treeVersion;

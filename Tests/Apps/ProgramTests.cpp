@@ -36,6 +36,22 @@ TEST(Program, RefusesWhatItCannotStartWithInOneLine)
     }
 }
 
+TEST(Program, IgnoresWhatEditorsLeaveBehindButRefusesTwoFilesOfOneKey)
+{
+    const TemporaryFolder assets, profile;
+    assets.Write("Project.json", R"({"type": "Project", "title": "Test", "scenes": ["First"]})");
+    assets.Write("First.json", R"({"type": "Scene"})");
+    assets.Write("First.json~", "{");
+    assets.Write(".First.json.swp", "{");
+    const std::string check = "tiptoe --check --assets " + assets.Path() + " --profile " + profile.Path();
+    EXPECT_EQ(RunShell(check).status, 0);
+
+    assets.Write("First.png", "");
+    const ShellResult run = RunShell(check);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.output, testing::AllOf(HasSubstr("First.json"), HasSubstr("First.png"), HasSubstr("same key")));
+}
+
 TEST(Program, ABrokenFirstSceneFailsTheCheckAndTheStart)
 {
     const TemporaryFolder assets, profile;

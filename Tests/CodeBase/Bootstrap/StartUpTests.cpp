@@ -1,5 +1,6 @@
 #include "CodeBase/ADS/AdController.h"
 #include "CodeBase/Configs/Scenes/ISceneConfigs.h"
+#include "CodeBase/Configs/Settings/Audio/ISfxService.h"
 #include "CodeBase/SceneManagement/ISceneLoadService.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Localization/Localization.h"
@@ -7,6 +8,7 @@
 #include "Engine/Platform/Notifications.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Tests/Support/BareScenes.h"
+#include "Tests/Support/Ears.h"
 
 #include <gmock/gmock.h>
 
@@ -109,6 +111,18 @@ TEST_F(InTheMenu, OnlyTheFirstTripToTheBackgroundSchedulesTheInvitation)
               4);
 }
 
+TEST_F(InTheMenu, ASoundEffectIsLoadedByItsFirstPlayAndHeardAtEach)
+{
+    Ears ears(stage);
+    for (int play = 0; play < 2; ++play) {
+        EXPECT_EQ(ears.Listen().Loudness(), 0);
+        stage.Service<Configs::ISfxService>().PlaySfx(Configs::SfxType::TakeObject);
+        EXPECT_EQ(LinesWith(stage, "SfxConfig is loaded").size(), play == 0 ? 0u : 2u);
+        EXPECT_GT(ears.Listen().Loudness(), 0);
+        stage.RunFor(3);
+    }
+}
+
 TEST_F(InTheMenu, ARewardIsPaidOnceAndOnlyToAnOwnerThatLives)
 {
     Engine::AdManager& platform = Engine::AdManager::Current();
@@ -132,6 +146,22 @@ TEST_F(InTheMenu, ARewardIsPaidOnceAndOnlyToAnOwnerThatLives)
     stage.Step();
     platform.CloseCard(true);
     EXPECT_EQ(outcomes, "paid unpaid ");
+}
+
+TEST(AdController, WithAdsSwitchedOffItPaysAtOnceAndShowsNothing)
+{
+    Stage stage(R"([{"name": "HouseAds", "template": "UI/HouseAds"},
+                    {"name": "Ads", "components": {"AdController": {"noAds": true}}}])");
+    auto& ads = stage.First<ADS::AdController>();
+    bool paid = false;
+    ads.Construct();
+    ads.ShowBanner();
+    ads.ShowInterstitial();
+    ads.ShowRewarded({&ads, [&] { paid = true; }});
+
+    EXPECT_TRUE(paid);
+    EXPECT_FALSE(Engine::AdManager::Current().IsCardUp());
+    EXPECT_FALSE(Engine::AdManager::Current().Banner().visible);
 }
 
 } // namespace

@@ -162,11 +162,22 @@ TEST(PlayerInput, ReceiverHearsEveryPhaseOnceUntilItIsReplaced)
     stage.hands.Release(Key::Digit3);
     EXPECT_EQ(first.calls, 3);
     EXPECT_EQ(second.calls, 2);
+}
 
-    table.asset.SetBindingMask(table.GamepadScheme().bindingGroup);
+TEST(PlayerInput, CanBeLimitedToASchemesBindingsOrToItsDevices)
+{
+    Tests::Stage stage("[]");
+    PlayerInput table;
+    table.Enable();
+    table.SetBindingMask(table.GamepadScheme().bindingGroup);
     stage.hands.Hold(Key::W);
     stage.hands.Tilt(Stick::GamepadLeft, {1, 0});
     EXPECT_EQ(table.Player.Move.ReadValue(), Vec2(1, 0));
+
+    table.SetBindingMask("");
+    table.SetDevices(table.KeyboardMouseScheme().devices);
+    EXPECT_EQ(table.Player.Move.ReadValue(), Vec2(0, 1));
+    EXPECT_EQ(table.FindBinding("<Keyboard>/e").value().action, &table.Player.Inventory);
 }
 
 } // namespace

@@ -239,7 +239,7 @@ TEST_F(MainMenu, NoTextIsClippedInEitherLanguageOnAnyScreen)
             menu.ClickTile(tile);
             EXPECT_NE(TextOf("Overview/Description").find(' '), std::string::npos) << "a key is shown";
             expectAllFits();
-            Click(menu, "Overview");
+            Click(menu, "Dismiss");
         }
         Click(menu, "Close");
 

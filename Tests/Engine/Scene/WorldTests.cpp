@@ -68,6 +68,22 @@ TEST(World, ChangingTheParentKeepsTheWorldPose)
     EXPECT_LT(glm::distance(child.Position(), {1, 2, 5}), 1e-5);
 }
 
+TEST(World, WhatWasDestroyedInThisFrameNeitherMovesNorTakesChildren)
+{
+    Stage stage(R"([{"name": "Gone"}, {"name": "Here"}])");
+    Engine::SceneObject& gone = stage.Object("/Gone");
+    Engine::SceneObject& here = stage.Object("/Here");
+    gone.Destroy();
+
+    EXPECT_THROW(gone.SetParent(&here), std::logic_error);
+    EXPECT_THROW(here.SetParent(&gone), std::logic_error);
+    EXPECT_THROW(Engine::World::Current().Create("Orphan", &gone), std::logic_error);
+    gone.SetSiblingIndex(0);
+    stage.Step();
+    ASSERT_EQ(Engine::World::Current().Roots().size(), 1u);
+    EXPECT_EQ(Engine::World::Current().Roots()[0]->Name(), "Here");
+}
+
 TEST(Templates, TakeArgumentsOverridesAndRepeatsAndKeepTheirReferencesApart)
 {
     auto setup = WithProbes;
