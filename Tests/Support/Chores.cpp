@@ -15,16 +15,16 @@ Engine::Vec2 PixelOf(const Engine::SceneObject& object, Engine::Vec3 localPoint)
     return Engine::Camera::Main()->WorldToScreenPoint(object.ToWorld(localPoint));
 }
 
-bool IsUnderWay()
+} // namespace
+
+bool IsAtChore()
 {
     return IsShown(LeaveButton);
 }
 
-} // namespace
-
 bool AwaitChore(Game& game)
 {
-    if (!game.RunUntil(IsUnderWay, 20))
+    if (!game.RunUntil(IsAtChore, 20))
         return false;
     // Until the view has settled.
     game.RunFor(1);
@@ -43,7 +43,7 @@ void PaintFence(Game& game, std::string_view path, float share)
     constexpr float RowHeight = 0.07f;
 
     const Engine::SceneObject& surface = *game.Object(path).Find("Surface");
-    for (float y = -HalfSize.y; y <= HalfSize.y * (2 * share - 1) && IsUnderWay(); y += RowHeight) {
+    for (float y = -HalfSize.y; y <= HalfSize.y * (2 * share - 1) && IsAtChore(); y += RowHeight) {
         Drag(game, PixelOf(surface, {-HalfSize.x, y, 0}), PixelOf(surface, {HalfSize.x, y, 0}), 30);
         game.Step(4);
     }
@@ -51,7 +51,7 @@ void PaintFence(Game& game, std::string_view path, float share)
 
 void PullWeeds(Game& game, std::string_view path, int clicks)
 {
-    for (; clicks > 0 && IsUnderWay(); --clicks) {
+    for (; clicks > 0 && IsAtChore(); --clicks) {
         ClickAt(game, PixelOf(game.Object(path).GetInChildren<CodeBase::PlayerTask::Weed>()->Object(), {0, 0.1f, 0}));
         game.Step(6);
     }
@@ -60,7 +60,7 @@ void PullWeeds(Game& game, std::string_view path, int clicks)
 void ChopWood(Game& game, std::string_view path, int clicks)
 {
     constexpr float SecondsPerSwing = 0.7f;
-    for (; clicks > 0 && IsUnderWay(); --clicks) {
+    for (; clicks > 0 && IsAtChore(); --clicks) {
         ClickAt(game, PixelOf(*game.Object(path).Find("LogSpot"), {0, 0.2f, 0}));
         game.RunFor(SecondsPerSwing);
     }

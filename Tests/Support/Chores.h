@@ -9,6 +9,8 @@ namespace Tests {
 
 class Game;
 
+/// Its panel is up, and it can be worked on.
+bool IsAtChore();
 /// Sits through the announcement, until the chore can be worked on. False if none comes.
 [[nodiscard]] bool AwaitChore(Game& game);
 void LeaveChore(Game& game);

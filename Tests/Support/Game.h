@@ -44,6 +44,11 @@ public:
     Hands hands{*this};
     TestPlayer player{*this};
 
+protected:
+    struct FromTheStart {};
+    /// Starts as the program does, and runs no frame yet.
+    Game(FromTheStart, Setup setup) : Stage(std::move(setup)) {}
+
 private:
     Game(Setup setup, const std::string& sceneKey);
 };

@@ -103,4 +103,10 @@ void Hands::Tap(Vec2 position)
     TouchUp(TappingFinger);
 }
 
+void Hands::LetGo()
+{
+    InputDevices::Current().FeedReleaseAll();
+    _stage.Step();
+}
+
 } // namespace Tests

@@ -33,6 +33,9 @@ public:
     /// With a finger of its own.
     void Tap(Engine::Vec2 position);
 
+    /// Of every key, button and finger.
+    void LetGo();
+
 private:
     Stage& _stage;
     Engine::Vec2 _mouse{};

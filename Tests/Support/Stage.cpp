@@ -68,8 +68,10 @@ void Stage::Launch(const std::string& firstScene)
 
 void Stage::Step(int frames)
 {
-    for (int frame = 0; frame < frames; ++frame)
+    for (int frame = 0; frame < frames; ++frame) {
         _application->Frame();
+        AfterFrame();
+    }
 }
 
 void Stage::RunFor(float seconds)

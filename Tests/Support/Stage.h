@@ -72,6 +72,7 @@ public:
     Hands hands{*this};
 
 private:
+    virtual void AfterFrame() {}
     void Launch(const std::string& firstScene);
 
     Setup _setup;

@@ -10,6 +10,7 @@
 #include "Tests/Support/Widgets.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Tests {
 namespace {
@@ -25,14 +26,15 @@ constexpr int MostAimAttempts = 5;
 constexpr int MostFramesWithoutProgress = 45;
 constexpr float LeastProgress = 0.005f;
 constexpr int Thumb = 0;
+constexpr int Forefinger = 1;
 constexpr char Stick[] = "TouchControls/Stick";
+
+} // namespace
 
 float GroundDistance(Vec3 a, Vec3 b)
 {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
-
-} // namespace
 
 Vec3 TestPlayer::Position() const
 {
@@ -46,7 +48,11 @@ Engine::SceneObject& TestPlayer::Eye() const
 
 Vec3 TestPlayer::AimPoint(std::string_view path) const
 {
-    const Engine::SceneObject& object = _game.Object(path);
+    return AimPoint(_game.Object(path));
+}
+
+Vec3 TestPlayer::AimPoint(const Engine::SceneObject& object) const
+{
     Engine::RefList<Engine::Collider> colliders;
     object.CollectInChildren(colliders);
     for (const auto& collider : colliders) {
@@ -58,16 +64,22 @@ Vec3 TestPlayer::AimPoint(std::string_view path) const
 
 void TestPlayer::LookAt(Vec3 point)
 {
+    for (int attempt = 0; attempt < MostAimAttempts && _game.HasControl(); ++attempt) {
+        if (!TurnTowards(point, AimTolerance))
+            return;
+    }
+}
+
+bool TestPlayer::TurnTowards(Vec3 point, float toleranceDegrees)
+{
     const float degreesPerPixel = _game.Service<CodeBase::Configs::ISettingsProvider>().InputSettings().lookSensX *
                                   Engine::Application::FrameSeconds;
-    for (int attempt = 0; attempt < MostAimAttempts && _game.HasControl(); ++attempt) {
-        const Vec3 error =
-            Engine::ToEuler(Engine::Facing(point - Eye().Position())) - Engine::ToEuler(Eye().Rotation());
-        const Vec2 degrees(Engine::SignedAngle(error.y), -Engine::SignedAngle(error.x));
-        if (glm::length(degrees) < AimTolerance)
-            return;
-        Turn(degrees / degreesPerPixel);
-    }
+    const Vec3 error = Engine::ToEuler(Engine::Facing(point - Eye().Position())) - Engine::ToEuler(Eye().Rotation());
+    const Vec2 degrees(Engine::SignedAngle(error.y), -Engine::SignedAngle(error.x));
+    if (glm::length(degrees) < toleranceDegrees)
+        return false;
+    Turn(degrees / degreesPerPixel);
+    return true;
 }
 
 void TestPlayer::Turn(Vec2 pixels)
@@ -78,13 +90,15 @@ void TestPlayer::Turn(Vec2 pixels)
     }
     // Begun at the top edge, so that the swipe does not also use what is straight ahead.
     const Vec2 start = Engine::Screen::Size() * Vec2(0.5f, 0.99f);
-    _game.hands.TouchDown(Thumb, start);
-    _game.hands.TouchMove(Thumb, start + pixels);
-    _game.hands.TouchUp(Thumb);
+    _game.hands.TouchDown(Forefinger, start);
+    _game.hands.TouchMove(Forefinger, start + pixels);
+    _game.hands.TouchUp(Forefinger);
 }
 
 void TestPlayer::SetWalking(bool walking)
 {
+    if (std::exchange(_isWalking, walking) == walking)
+        return;
     if (!Engine::Device::IsMobile())
         walking ? _game.hands.Hold(Engine::Key::W) : _game.hands.Release(Engine::Key::W);
     else if (!walking)
@@ -139,7 +153,12 @@ void TestPlayer::Use(std::string_view path)
     const float height = target.y - Eye().Position().y;
     const float reachAlongGround = std::sqrt(std::max(0.0f, ComfortableReach * ComfortableReach - height * height));
     WalkTo(target, std::max(reachAlongGround, NearestApproach));
-    LookAt(target);
+    Touch(_game.Object(path));
+}
+
+void TestPlayer::Touch(const Engine::SceneObject& object)
+{
+    LookAt(AimPoint(object));
 
     // The ray starts at the real camera, which may be trailing the eye or blending back to it.
     const Engine::SceneObject& camera = _game.Service<IPlayerHandler>().CameraTransform();

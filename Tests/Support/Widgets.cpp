@@ -1,6 +1,7 @@
 #include "Tests/Support/Widgets.h"
 
 #include "Engine/Input/InputDevices.h"
+#include "Engine/Platform/Device.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/UI/Anchor.h"
 #include "Engine/UI/ScreenRoot.h"
@@ -49,15 +50,27 @@ SceneObject& Shown(std::string_view name)
     return *object;
 }
 
-void MoveTo(Vec2 pixel, Vec2 delta = Vec2(0))
+constexpr int Finger = -1;
+
+void PressAt(Vec2 pixel)
 {
-    InputDevices::Current().FeedMouseMove(pixel, delta);
+    InputDevices& devices = InputDevices::Current();
+    if (Device::IsMobile())
+        return devices.FeedTouchDown(Finger, pixel);
+    devices.FeedMouseMove(pixel, Vec2(0));
+    devices.FeedButton(MouseButton::Left, true);
 }
 
-void Hold(Stage& stage, bool down)
+void MoveTo(Vec2 pixel, Vec2 delta)
 {
-    InputDevices::Current().FeedButton(MouseButton::Left, down);
-    stage.Step();
+    InputDevices& devices = InputDevices::Current();
+    Device::IsMobile() ? devices.FeedTouchMove(Finger, pixel) : devices.FeedMouseMove(pixel, delta);
+}
+
+void LetGo()
+{
+    InputDevices& devices = InputDevices::Current();
+    Device::IsMobile() ? devices.FeedTouchUp(Finger) : devices.FeedButton(MouseButton::Left, false);
 }
 
 } // namespace
@@ -104,14 +117,15 @@ void Click(Stage& stage, std::string_view name)
 
 void Drag(Stage& stage, Vec2 from, Vec2 to, int frames)
 {
-    MoveTo(from);
-    Hold(stage, true);
+    PressAt(from);
+    stage.Step();
     for (int frame = 1; frame <= frames; ++frame) {
         const Vec2 step = (to - from) / static_cast<float>(frames);
         MoveTo(from + step * static_cast<float>(frame), step);
         stage.Step();
     }
-    Hold(stage, false);
+    LetGo();
+    stage.Step();
 }
 
 void Choose(Stage& stage, std::string_view dropdown, int index)
