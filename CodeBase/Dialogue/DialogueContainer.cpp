@@ -22,12 +22,7 @@ std::optional<std::string> FindMissingText(const DialogueNode& node)
 
 } // namespace
 
-const DialogueNode* DialogueContainer::Next(const DialogueNode& node) const
-{
-    return node.ChildrenId().empty() ? nullptr : FindNode(node.ChildrenId().front());
-}
-
-std::optional<std::string> DialogueContainer::FindFault() const
+std::optional<std::string> DialogueContainer::FindFault()
 {
     struct Step {
         const DialogueNode* node;
@@ -72,7 +67,7 @@ void DialogueContainer::Describe(Engine::Fields& fields)
         });
 }
 
-const DialogueNode* DialogueContainer::FindNode(int id) const
+DialogueNode* DialogueContainer::FindNode(int id)
 {
     const auto node = std::ranges::find(nodes, id, &DialogueNode::DialogueNodeID);
     return node == nodes.end() ? nullptr : &*node;

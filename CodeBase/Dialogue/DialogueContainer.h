@@ -5,20 +5,19 @@
 
 namespace CodeBase::Dialogue {
 
-/// The phrases of one dialogue. They are linked by id, so playing it changes nothing here.
+/// The phrases of one dialogue. The asset holds their ids; a run-time copy is linked from them.
 class DialogueContainer : public Engine::Asset {
 public:
-    const DialogueNode& StartNode() const { return startNode; }
+    DialogueNode& StartNode() { return startNode; }
     const std::vector<DialogueNode>& Nodes() const { return nodes; }
-    /// The phrase after `node`; null after the last.
-    const DialogueNode* Next(const DialogueNode& node) const;
+    /// The first match, or null.
+    DialogueNode* FindNode(int id);
 
     /// What is wrong with the nodes that the start leads to: an id that names nothing, a cycle or a missing text.
-    std::optional<std::string> FindFault() const;
+    std::optional<std::string> FindFault();
 
 private:
     void Describe(Engine::Fields& fields) override;
-    const DialogueNode* FindNode(int id) const;
 
     std::vector<DialogueNode> nodes;
     DialogueNode startNode;

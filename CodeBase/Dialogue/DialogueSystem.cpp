@@ -1,6 +1,5 @@
 #include "CodeBase/Dialogue/DialogueSystem.h"
 
-#include "CodeBase/Dialogue/DialogueContainer.h"
 #include "CodeBase/Dialogue/DialogueStarter.h"
 #include "CodeBase/Dialogue/UI/DialogueViewProxy.h"
 #include "CodeBase/Input/IInputSystem.h"
@@ -27,8 +26,12 @@ DialogueSystem::DialogueSystem(const Engine::RefList<DialogueStarter>& starters,
                                Interactive::IInteractiveSystem& interactiveSystem,
                                Player::IPlayerStateHandler& playerStateHandler, Player::IPlayerHandler& playerHandler,
                                Input::IInputSystem& inputSystem)
-    : _starters(starters), _dialogueViewProxy(dialogueViewProxy), _playerHandler(playerHandler),
-      _inputSystem(inputSystem), _inventoryViewProxy(inventoryViewProxy), _interactiveSystem(interactiveSystem),
+    : _starters(starters),
+      _dialogueViewProxy(dialogueViewProxy),
+      _playerHandler(playerHandler),
+      _inputSystem(inputSystem),
+      _inventoryViewProxy(inventoryViewProxy),
+      _interactiveSystem(interactiveSystem),
       _playerStateHandler(playerStateHandler)
 {
 }
@@ -46,7 +49,8 @@ void DialogueSystem::StartDialogue(DialogueStarter& starter)
 {
     if (_starter)
         return;
-    if (const auto fault = starter.Container().FindFault()) {
+    DialogueContainer copy = starter.Container();
+    if (const auto fault = copy.FindFault()) {
         Engine::Log::Error("the dialogue of {} cannot start: {}", starter.Object().Path(), *fault);
         return;
     }
@@ -54,9 +58,26 @@ void DialogueSystem::StartDialogue(DialogueStarter& starter)
     _interactiveSystem.SetActive(false);
     _playerStateHandler.SetUiState(true);
     _starter = starter;
+    _container.emplace(std::move(copy));
+    ConstructNode(_container->StartNode(), *_container);
     _inventoryViewProxy.Hide();
     _dialogueViewProxy.Show();
     TryShowNewPhrase();
+}
+
+void DialogueSystem::ConstructNode(DialogueNode& node, DialogueContainer& container)
+{
+    // With a list instead of recursion, and each node once, no dialogue is too long or too tangled to link.
+    for (std::vector pending{&node}; !pending.empty();) {
+        DialogueNode& parent = *pending.back();
+        pending.pop_back();
+        if (!parent.Children().empty())
+            continue;
+        for (const int id : parent.ChildrenId()) {
+            parent.AddChild(*container.FindNode(id));
+            pending.push_back(parent.Children().back());
+        }
+    }
 }
 
 void DialogueSystem::TryShowNewPhrase()
@@ -65,14 +86,13 @@ void DialogueSystem::TryShowNewPhrase()
         return;
     _starter->MessageSender().StopLipSyncClip();
 
-    const DialogueContainer& container = _starter->Container();
-    _currentNode = _currentNode ? container.Next(*_currentNode) : &container.StartNode();
-    if (_currentNode) {
-        ShowNextPhrase();
-    } else {
+    if (_currentNode && _currentNode->Children().empty()) {
         _starter->DialogueEnd();
         EndDialogue();
+        return;
     }
+    _currentNode = _currentNode ? _currentNode->Children().front() : &_container->StartNode();
+    ShowNextPhrase();
 }
 
 void DialogueSystem::ShowNextPhrase()
@@ -94,6 +114,7 @@ Engine::Task<> DialogueSystem::EndDialogue()
     _dialogueViewProxy.Hide();
     _starter = nullptr;
     _currentNode = nullptr;
+    _container.reset();
 
     co_await Engine::Seconds(InteractionPauseSeconds);
     _interactiveSystem.SetActive(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeBase/Dialogue/DialogueContainer.h"
 #include "CodeBase/Utility/Interfaces/IConstructed.h"
 #include "Engine/Core/Task.h"
 #include "Engine/Injection/Container.h"
@@ -20,7 +21,6 @@ class IPlayerStateHandler;
 
 namespace CodeBase::Dialogue {
 
-class DialogueNode;
 class DialogueStarter;
 
 namespace UI {
@@ -39,6 +39,8 @@ public:
 
 private:
     void StartDialogue(DialogueStarter& starter);
+    /// Links `node` and all that it leads to. The container must be without faults.
+    static void ConstructNode(DialogueNode& node, DialogueContainer& container);
     void TryShowNewPhrase();
     void ShowNextPhrase();
     Engine::Task<> EndDialogue();
@@ -54,6 +56,8 @@ private:
     const DialogueNode* _currentNode = nullptr;
     /// A dialogue runs exactly while this is set.
     Engine::Ref<DialogueStarter> _starter;
+    /// The linked copy of the running dialogue.
+    std::optional<DialogueContainer> _container;
 };
 
 } // namespace CodeBase::Dialogue

@@ -65,7 +65,7 @@ void SceneEndingHandler::StartEnding()
 void SceneEndingHandler::HideHud()
 {
     StartEnding();
-    _inventoryViewProxy.Hide();
+    _inventoryViewProxy.HideForGood();
     _hudProxy.Hide();
 }
 

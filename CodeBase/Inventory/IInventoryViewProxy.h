@@ -9,6 +9,8 @@ public:
 
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    /// For an ending: an activity that is still closing cannot bring the bar back.
+    virtual void HideForGood() = 0;
 };
 
 } // namespace CodeBase::Inventory

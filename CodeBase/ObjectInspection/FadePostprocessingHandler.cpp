@@ -23,8 +23,11 @@ void FadePostprocessingHandler::Describe(Engine::Fields& fields)
 
 Engine::Task<> FadePostprocessingHandler::Fade(float start, float end, bool state)
 {
+    const Engine::CancellationToken fade = _fade.Restart();
     for (float time = 0; time <= fadeTime;) {
         co_await Engine::NextFrame();
+        if (fade.IsCancelled())
+            co_return;
         time += Engine::Time::Delta();
         volume->SetWeight(fadeTime > 0 ? Engine::Lerp(start, end, time / fadeTime) : end);
     }

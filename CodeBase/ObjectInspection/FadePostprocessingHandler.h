@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Cancellation.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -16,11 +17,12 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override;
-    /// Never called off: of two that overlap, the later one ends last.
+    /// Of two that overlap, the later one takes over.
     Engine::Task<> Fade(float start, float end, bool state);
 
     Engine::Ref<Engine::PostVolume> volume;
     float fadeTime = 0;
+    Engine::CancellationSource _fade;
 };
 
 } // namespace CodeBase::ObjectInspection

@@ -79,8 +79,8 @@ Engine::Task<> ObjectInspectionSystem::InspectObject(Engine::Ref<InspectionCompo
     _objectDefaultPosition = component->Object().Position();
     _objectDefaultRotation = component->Object().Rotation();
     const Engine::Quat view = _cameraTransform->Rotation();
-    co_await Tween(_cameraTransform->Position() + view * component->InspectionPosition(),
-                   view * component->InspectionStartRotation());
+    co_await Tween(_objectDefaultPosition, _cameraTransform->Position() + view * component->InspectionPosition(),
+                   _objectDefaultRotation, view * component->InspectionStartRotation());
 }
 
 Engine::Task<> ObjectInspectionSystem::EndInspection()
@@ -90,7 +90,8 @@ Engine::Task<> ObjectInspectionSystem::EndInspection()
 
     _isReturning = true;
     _fadePostprocessingHandler.Hide();
-    co_await Tween(_objectDefaultPosition, _objectDefaultRotation);
+    const Engine::SceneObject& held = _currentComponent->Object();
+    co_await Tween(held.Position(), _objectDefaultPosition, held.Rotation(), _objectDefaultRotation);
 
     _isReturning = false;
     _isInspecting = false;
@@ -102,18 +103,20 @@ Engine::Task<> ObjectInspectionSystem::EndInspection()
     std::exchange(_currentComponent, nullptr)->StopInspecting();
 }
 
-Engine::Task<> ObjectInspectionSystem::Tween(Engine::Vec3 endPosition, Engine::Quat endRotation)
+Engine::Task<> ObjectInspectionSystem::Tween(Engine::Vec3 startPos, Engine::Vec3 endPos, Engine::Quat startRot,
+                                             Engine::Quat endRot)
 {
+    const Engine::CancellationToken flight = _flight.Restart();
     const Engine::Ref<Engine::SceneObject> held = _currentComponent->Object();
-    const Engine::Vec3 startPosition = held->Position();
-    const Engine::Quat startRotation = held->Rotation();
     for (float time = 0; time < FlightSeconds;) {
         time += Engine::Time::Delta();
         const float share = time / FlightSeconds;
-        held->SetPose(Engine::Lerp(startPosition, endPosition, share), Engine::Lerp(startRotation, endRotation, share));
+        held->SetPose(Engine::Lerp(startPos, endPos, share), Engine::Lerp(startRot, endRot, share));
         co_await Engine::NextFrame();
+        if (flight.IsCancelled())
+            co_return;
     }
-    held->SetPose(endPosition, endRotation);
+    held->SetPose(endPos, endRot);
 }
 
 } // namespace CodeBase::ObjectInspection

@@ -2,6 +2,7 @@
 
 #include "CodeBase/Utility/Interfaces/IConstructed.h"
 #include "CodeBase/Utility/Interfaces/IManagedUpdate.h"
+#include "Engine/Core/Cancellation.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Task.h"
 #include "Engine/Injection/Container.h"
@@ -54,8 +55,8 @@ public:
 private:
     Engine::Task<> InspectObject(Engine::Ref<InspectionComponent> component);
     Engine::Task<> EndInspection();
-    /// From wherever the current object is.
-    Engine::Task<> Tween(Engine::Vec3 endPosition, Engine::Quat endRotation);
+    /// Takes over from a flight that is still under way: after a long frame, that one could otherwise land last.
+    Engine::Task<> Tween(Engine::Vec3 startPos, Engine::Vec3 endPos, Engine::Quat startRot, Engine::Quat endRot);
 
     Input::IInputSystem& _inputSystem;
     Player::IPlayerHandler& _playerHandler;
@@ -70,6 +71,7 @@ private:
     /// Includes both flights.
     bool _isInspecting = false;
     bool _isReturning = false;
+    Engine::CancellationSource _flight;
     Engine::Ref<Engine::SceneObject> _cameraTransform;
     Engine::Vec3 _objectDefaultPosition{};
     Engine::Quat _objectDefaultRotation = Engine::NoRotation;

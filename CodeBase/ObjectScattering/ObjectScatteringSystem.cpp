@@ -9,25 +9,25 @@ namespace CodeBase::ObjectScattering {
 
 void ObjectScatteringSystem::Construct()
 {
-    for (const ObjectData& item : CalculateMap()) {
+    CalculateMap();
+    for (const ObjectData& item : _map) {
         if (!TryPlace(item))
             Engine::Log::At(Engine::LogLevel::Exception, "failed to distribute the item {0}", item.Target->Name());
     }
 }
 
-std::list<ObjectScatteringSystem::ObjectData> ObjectScatteringSystem::CalculateMap() const
+void ObjectScatteringSystem::CalculateMap()
 {
-    std::list<ObjectData> map;
     for (const auto& room : _rooms) {
         for (const auto& place : room->Places()) {
-            auto item = std::ranges::find(map, &place->Target(), &ObjectData::Target);
-            if (item == map.end())
-                item = map.insert(item, {&place->Target(), {}});
+            auto item = std::ranges::find(_map, &place->Target(), &ObjectData::Target);
+            if (item == _map.end())
+                item = _map.insert(item, {&place->Target(), 0, {}});
             item->Rooms.push_back(room.Get());
+            ++item->PlacesCount;
         }
     }
-    map.sort([](const ObjectData& a, const ObjectData& b) { return a.PlacesCount() < b.PlacesCount(); });
-    return map;
+    _map.sort([](const ObjectData& a, const ObjectData& b) { return a.PlacesCount < b.PlacesCount; });
 }
 
 bool ObjectScatteringSystem::TryPlace(const ObjectData& item)

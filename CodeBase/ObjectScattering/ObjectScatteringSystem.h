@@ -18,17 +18,17 @@ public:
 private:
     struct ObjectData {
         Engine::SceneObject* Target = nullptr;
+        int PlacesCount = 0;
         /// A room is listed once for each place it has for the item, which weights the draw.
         std::vector<Room*> Rooms;
-
-        std::size_t PlacesCount() const { return Rooms.size(); }
     };
 
-    /// The items with the fewest places come first.
-    std::list<ObjectData> CalculateMap() const;
+    void CalculateMap();
     static bool TryPlace(const ObjectData& item);
 
     const Engine::RefList<Room>& _rooms;
+    /// The items with the fewest places come first, and equals keep their order.
+    std::list<ObjectData> _map;
 };
 
 } // namespace CodeBase::ObjectScattering

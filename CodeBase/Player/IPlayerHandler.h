@@ -18,7 +18,7 @@ class IPlayerHandler {
 public:
     virtual ~IPlayerHandler() = default;
 
-    /// Every open activity ends on this.
+    /// Every open activity ends on this, so the start of an ending raises it too.
     Engine::Event<> OnPlayerCaught;
 
     virtual Components::PlayerCharacter& PlayerCharacter() const = 0;

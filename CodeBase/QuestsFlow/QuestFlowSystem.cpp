@@ -71,6 +71,11 @@ void QuestFlowSystem::StartTrackingChildQuests(const Data::Quest& quest)
 {
     std::vector<const Data::Quest*> visited;
     TrackChildren(quest, visited);
+    SortQuests();
+}
+
+void QuestFlowSystem::SortQuests()
+{
     std::ranges::sort(_trackedQuests, {}, &Data::Quest::actionsToEnd);
 }
 

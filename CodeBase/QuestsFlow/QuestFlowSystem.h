@@ -33,6 +33,7 @@ private:
     void InitQuest(Data::Quest& quest);
     void StartTrackingChildQuests(const Data::Quest& quest);
     void TrackChildren(const Data::Quest& quest, std::vector<const Data::Quest*>& visited);
+    void SortQuests();
     void QuestCompleted(Data::Quest& quest);
     void GetNewHint();
 

@@ -1,21 +1,22 @@
 #include "CodeBase/QuestsFlow/SceneQuest.h"
 
-#include <algorithm>
-
 namespace CodeBase::QuestsFlow {
 
 void SceneQuest::Initialize(Inventory::IInventorySystem& inventorySystem)
 {
     for (const auto& condition : conditions) {
         condition->Construct(inventorySystem);
-        condition->OnCompleted.Subscribe(this, &SceneQuest::CompleteIfDue);
+        condition->OnCompleted.Subscribe(this, &SceneQuest::ConditionCompleted);
+        // It has made its one report before anyone listened.
+        if (condition->IsCompleted())
+            ++_conditionCompleted;
     }
     _isActive = dependency.empty();
 }
 
 void SceneQuest::CompleteIfDue()
 {
-    if (!_isActive || !std::ranges::all_of(conditions, &Data::SceneQuestCondition::IsCompleted))
+    if (!_isActive || _conditionCompleted != conditions.size())
         return;
     _isCompleted = true;
     _isActive = false;
@@ -50,6 +51,12 @@ void SceneQuest::Describe(Engine::Fields& fields)
         .Optional("dependencyOR", dependencyOR)
         .Optional("marker", marker)
         .Optional("markers", markers);
+}
+
+void SceneQuest::ConditionCompleted()
+{
+    ++_conditionCompleted;
+    CompleteIfDue();
 }
 
 void SceneQuest::SetMarkersActive(bool active)

@@ -30,6 +30,8 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override;
+    /// Counts whether the quest is active or not.
+    void ConditionCompleted();
     void SetMarkersActive(bool active);
 
     Engine::LocalizedString hintKey;
@@ -46,6 +48,7 @@ private:
     bool _isCompleted = false;
     bool _isActive = false;
     std::size_t _dependenciesCompleted = 0;
+    std::size_t _conditionCompleted = 0;
 };
 
 } // namespace CodeBase::QuestsFlow

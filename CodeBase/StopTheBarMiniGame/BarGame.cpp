@@ -58,6 +58,7 @@ void BarGame::Stop()
     if (!std::exchange(_isStarted, false))
         return;
     _barView.Hide();
+    OnStop();
     if (const auto station = std::exchange(_station, nullptr))
         station->Release();
     _hudProxy.HintView().Show();

@@ -44,6 +44,7 @@ protected:
 private:
     /// The stop button was pressed during a game.
     virtual void CheckPlayerInput(bool inZone) = 0;
+    virtual void OnStop() = 0;
 
     Player::IPlayerHandler& _playerHandler;
     Player::IPlayerStateHandler& _playerStateHandler;

@@ -27,8 +27,8 @@ void StopTheBarMiniGameSystem::Construct()
 
 void StopTheBarMiniGameSystem::Tick(float deltaTime)
 {
-    if (IsStarted())
-        Sweep(_currentComponent->Levels()[_levelIndex].Speed() * deltaTime);
+    if (_hasLevel)
+        Sweep(Level().Speed() * deltaTime);
 }
 
 void StopTheBarMiniGameSystem::Start(StopTheBarComponent& station)
@@ -36,33 +36,53 @@ void StopTheBarMiniGameSystem::Start(StopTheBarComponent& station)
     if (!Open(station))
         return;
     _currentComponent = station;
-    SetupLevel(0);
+    _levelIndex = BeforeFirstLevel;
+    SetupNextLevel();
 }
 
-void StopTheBarMiniGameSystem::SetupLevel(std::size_t index)
+const StopTheBarLevel& StopTheBarMiniGameSystem::Level() const
 {
-    const auto& levels = _currentComponent->Levels();
-    if (index >= levels.size()) {
+    return _currentComponent->Levels()[static_cast<std::size_t>(_levelIndex)];
+}
+
+void StopTheBarMiniGameSystem::SetupNextLevel()
+{
+    if (++_levelIndex >= std::ssize(_currentComponent->Levels())) {
         Complete();
         return;
     }
-    _levelIndex = index;
     RewindBar();
-    _viewProxy.Construct(Engine::Random::Range(0.0f, 1.0f), levels[index].Size());
+    _viewProxy.Construct(Engine::Random::Range(0.0f, 1.0f), Level().Size());
+    _hasLevel = true;
 }
 
 void StopTheBarMiniGameSystem::CheckPlayerInput(bool isCorrect)
 {
-    // The level comes first, so that the panel stays shut if the station's `onFail` ends the game.
-    SetupLevel(isCorrect ? _levelIndex + 1 : 0);
+    if (!std::exchange(_hasLevel, false))
+        return;
     if (!isCorrect)
-        _currentComponent->Fail();
+        Failure();
+    // The station's `onFail` may have ended the game.
+    if (IsStarted())
+        SetupNextLevel();
+}
+
+void StopTheBarMiniGameSystem::Failure()
+{
+    _currentComponent->Fail();
+    _levelIndex = BeforeFirstLevel;
 }
 
 void StopTheBarMiniGameSystem::Complete()
 {
     _currentComponent->Complete();
     Stop();
+}
+
+void StopTheBarMiniGameSystem::OnStop()
+{
+    _currentComponent = nullptr;
+    _hasLevel = false;
 }
 
 } // namespace CodeBase::StopTheBarMiniGame

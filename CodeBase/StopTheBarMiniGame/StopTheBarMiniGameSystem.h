@@ -8,6 +8,7 @@
 namespace CodeBase::StopTheBarMiniGame {
 
 class StopTheBarComponent;
+class StopTheBarLevel;
 
 namespace UI {
 class IStopTheBarMiniGameViewProxy;
@@ -25,16 +26,23 @@ public:
     void Tick(float deltaTime) override;
 
 private:
+    static constexpr int BeforeFirstLevel = -1;
+
     void Start(StopTheBarComponent& station);
+    const StopTheBarLevel& Level() const;
     /// Past the last level the game is won.
-    void SetupLevel(std::size_t index);
+    void SetupNextLevel();
     void CheckPlayerInput(bool isCorrect) override;
+    void Failure();
     void Complete();
+    void OnStop() override;
 
     const Engine::RefList<StopTheBarComponent>& _components;
     UI::IStopTheBarMiniGameViewProxy& _viewProxy;
     Engine::Ref<StopTheBarComponent> _currentComponent;
-    std::size_t _levelIndex = 0;
+    int _levelIndex = BeforeFirstLevel;
+    /// A level is running and accepts a stop.
+    bool _hasLevel = false;
 };
 
 } // namespace CodeBase::StopTheBarMiniGame

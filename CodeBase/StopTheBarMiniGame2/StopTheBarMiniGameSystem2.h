@@ -30,6 +30,7 @@ private:
     void Start(StopTheBarComponent2& station);
     void CheckPlayerInput(bool inZone) override;
     void Complete();
+    void OnStop() override { _currentComponent = nullptr; }
 
     const Engine::RefList<StopTheBarComponent2>& _components;
     UI::IStopTheBarMiniGameViewProxy2& _viewProxy;

@@ -59,7 +59,7 @@ void Wire::Reset()
     StopRoutines();
     ClearPath();
     _isCompleted = false;
-    _canFail = false;
+    _isRunning = false;
 }
 
 float Wire::CalculateDistance() const
@@ -99,13 +99,14 @@ void Wire::OnStartDrawing()
 
 void Wire::ElectronCollided()
 {
-    if (std::exchange(_canFail, false))
+    if (_isRunning && !std::exchange(_isFailed, true))
         OnFailed();
 }
 
 Engine::Routine Wire::MoveElectron(float time)
 {
-    _canFail = true;
+    _isRunning = true;
+    _isFailed = false;
     _path.push_back(_lastPoint);
     const float speed = CalculateDistance() / time;
     electron->SetPosition(_startPosition);
@@ -122,7 +123,7 @@ Engine::Routine Wire::MoveElectron(float time)
         }
     }
     electron->SetPosition(_lastPoint);
-    _canFail = false;
+    _isRunning = false;
     OnSuccess();
 }
 

@@ -28,6 +28,7 @@ public:
     /// Completes the wire if it is released at its end, and else wipes the path.
     void EndDrawing(Engine::Vec3 position);
     void ClearPath();
+    void Clear() { ClearPath(); }
     /// Back to the start: no path, no run, not complete.
     void Reset();
     /// Sends the electron along the path in about `time` seconds.
@@ -58,8 +59,9 @@ private:
     Engine::Vec3 _endPosition{};
     Engine::Vec3 _lastPoint{};
     bool _isCompleted = false;
-    /// Only a running electron can fail, and only once.
-    bool _canFail = false;
+    /// What a resting electron touches does not count.
+    bool _isRunning = false;
+    bool _isFailed = false;
 };
 
 } // namespace CodeBase::WireDrawing

@@ -96,15 +96,16 @@ void WireDrawingComponent::Interacted()
 
 void WireDrawingComponent::StartDrawing(Wire& wire)
 {
-    if (!_isActive || _currentWire)
+    if (!_isActive || _isDrawing)
         return;
     _currentWire = wire;
+    _isDrawing = true;
     Draw();
 }
 
 Engine::Routine WireDrawingComponent::Draw()
 {
-    while (_currentWire) {
+    while (_isDrawing) {
         const auto hit = CastAt(_inputSystem->PointerPosition());
         if (hit && &hit->collider->Object() == &targetRenderer->Object())
             _currentWire->DrawWire(hit->point);
@@ -115,7 +116,7 @@ Engine::Routine WireDrawingComponent::Draw()
 void WireDrawingComponent::EndDrawing(Engine::Vec2 pointerPosition)
 {
     // No wire can be started during a run, so a release then never starts a second one.
-    if (!_currentWire)
+    if (!_isDrawing)
         return;
 
     if (const auto hit = CastAt(pointerPosition))
@@ -133,6 +134,7 @@ void WireDrawingComponent::EndDrawing(Engine::Vec2 pointerPosition)
 void WireDrawingComponent::StopDrawing()
 {
     _currentWire = nullptr;
+    _isDrawing = false;
     StopRoutines();
 }
 

@@ -68,6 +68,7 @@ private:
     Engine::DesignerEvent successEvent;
     Engine::DesignerEvent failedEvent;
     bool _isActive = false;
+    bool _isDrawing = false;
     bool _isCompleted = false;
     Player::IMainCamera* _mainCameraHandler = nullptr;
     Engine::Ref<Wire> _currentWire;

@@ -30,8 +30,8 @@ void WireDrawingSystem::Construct()
     for (const auto& board : _wireDrawingComponents) {
         board->Initialize(_mainCamera, _inputSystem);
         board->OnStart.Subscribe(this, &WireDrawingSystem::StartDrawing);
-        board->OnEnd.Subscribe(this, &WireDrawingSystem::StopDrawing);
-        board->OnFailed.Subscribe(this, &WireDrawingSystem::Reset);
+        board->OnEnd.Subscribe(this, &WireDrawingSystem::ComponentEnded);
+        board->OnFailed.Subscribe(this, &WireDrawingSystem::Failed);
     }
     _playerHandler.OnPlayerCaught.Subscribe(this, &WireDrawingSystem::StopDrawing);
     _viewProxy.OnExit().Subscribe(this, &WireDrawingSystem::StopDrawing);

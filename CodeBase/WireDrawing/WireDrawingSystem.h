@@ -41,6 +41,8 @@ public:
 private:
     void StartDrawing(WireDrawingComponent& board);
     void StopDrawing();
+    void ComponentEnded() { StopDrawing(); }
+    void Failed() { Reset(); }
     void Reset();
 
     const Engine::RefList<WireDrawingComponent>& _wireDrawingComponents;

@@ -220,6 +220,8 @@ void TestSceneDirector::EndingStarted()
     _npcDirector->SetNpcActive(false);
     _interactiveSystem->Suspend(*this);
     _hudProxy->AdditionalLifeView().Hide();
+    // An open activity ends as it does on a catch, or its panel and its camera would stay over the cutscene.
+    _playerHandler->PlayerCaught();
 }
 
 } // namespace CodeBase::Gameplay::SceneData

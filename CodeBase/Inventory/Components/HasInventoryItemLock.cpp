@@ -6,9 +6,9 @@ namespace CodeBase::Inventory::Components {
 
 void HasInventoryItemLock::Construct(IInventorySystem& inventorySystem)
 {
-    _items.Start(inventorySystem, requiredItems);
-    _items.OnAdded.Subscribe(this, &HasInventoryItemLock::CheckAvailability);
-    _items.OnRemoved.Subscribe(this, &HasInventoryItemLock::CheckAvailability);
+    _objectsAvailability.Start(inventorySystem, requiredItems);
+    _objectsAvailability.OnAdded.Subscribe(this, &HasInventoryItemLock::InventoryItemAdded);
+    _objectsAvailability.OnRemoved.Subscribe(this, &HasInventoryItemLock::InventoryItemRemoved);
     interactiveObject->OnInteracted.Subscribe(this, &HasInventoryItemLock::InteractiveObjectOnInteracted);
 }
 
@@ -24,13 +24,13 @@ void HasInventoryItemLock::Describe(Engine::Fields& fields)
 void HasInventoryItemLock::CheckAvailability()
 {
     if (_isEnabled)
-        interactiveObject->SetIsClosed(!_items.HoldsAll());
+        interactiveObject->SetIsClosed(!_objectsAvailability.HoldsAll());
 }
 
 void HasInventoryItemLock::InteractiveObjectOnInteracted()
 {
     if (_isEnabled && consumeItemAfterUse)
-        _items.ConsumeAll();
+        _objectsAvailability.ConsumeAll();
 }
 
 } // namespace CodeBase::Inventory::Components

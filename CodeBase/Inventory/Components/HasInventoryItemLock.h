@@ -16,16 +16,19 @@ public:
     void Construct(IInventorySystem& inventorySystem) override;
     /// Leaves the object as it is from now on.
     void Disable() { _isEnabled = false; }
+    const std::vector<ItemId>& RequiredItems() const { return requiredItems; }
 
 private:
     void Describe(Engine::Fields& fields) override;
+    void InventoryItemAdded() { CheckAvailability(); }
+    void InventoryItemRemoved() { CheckAvailability(); }
     void CheckAvailability();
     void InteractiveObjectOnInteracted();
 
     Engine::Ref<Interactive::InteractiveObject> interactiveObject;
     std::vector<ItemId> requiredItems;
     bool consumeItemAfterUse = false;
-    ItemWatch _items;
+    ItemWatch _objectsAvailability;
     bool _isEnabled = true;
 };
 

@@ -8,6 +8,8 @@ namespace CodeBase::Inventory::Components {
 class HasItemCondition : public ItemLockCondition {
 public:
     const Engine::LocalizedString& Message() const override { return message; }
+    int RequiredItem() const { return requiredItem; }
+    std::vector<ItemId> RequiredItems() const override { return {requiredItem}; }
 
 private:
     void Describe(Engine::Fields& fields) override
@@ -15,8 +17,6 @@ private:
         ItemLockCondition::Describe(fields);
         fields.Required("requiredItem", requiredItem).Required("message", message);
     }
-
-    std::vector<ItemId> RequiredItems() const override { return {requiredItem}; }
 
     ItemId requiredItem;
     Engine::LocalizedString message;

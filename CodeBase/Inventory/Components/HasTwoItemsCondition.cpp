@@ -2,11 +2,18 @@
 
 namespace CodeBase::Inventory::Components {
 
-const Engine::LocalizedString& HasTwoItemsCondition::Message() const
+void HasTwoItemsCondition::Construct(IInventorySystem& inventorySystem)
+{
+    _requiredItems = {requiredItemOne, requiredItemTwo};
+    ItemLockCondition::Construct(inventorySystem);
+}
+
+void HasTwoItemsCondition::ChooseMessage()
 {
     if (Items().Holds(requiredItemOne))
-        return messageOne;
-    return Items().Holds(requiredItemTwo) ? messageTwo : defaultMessage;
+        _currentMessage = messageOne;
+    else
+        _currentMessage = Items().Holds(requiredItemTwo) ? messageTwo : defaultMessage;
 }
 
 void HasTwoItemsCondition::Describe(Engine::Fields& fields)

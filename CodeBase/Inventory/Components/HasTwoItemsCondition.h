@@ -7,11 +7,13 @@ namespace CodeBase::Inventory::Components {
 /// Met while two items are held, with a message of its own for having only one of them.
 class HasTwoItemsCondition : public ItemLockCondition {
 public:
-    const Engine::LocalizedString& Message() const override;
+    void Construct(IInventorySystem& inventorySystem) override;
+    const Engine::LocalizedString& Message() const override { return _currentMessage; }
+    std::vector<ItemId> RequiredItems() const override { return _requiredItems; }
 
 private:
     void Describe(Engine::Fields& fields) override;
-    std::vector<ItemId> RequiredItems() const override { return {requiredItemOne, requiredItemTwo}; }
+    void ChooseMessage() override;
 
     Engine::LocalizedString defaultMessage;
     ItemId requiredItemOne;
@@ -19,6 +21,8 @@ private:
     Engine::LocalizedString messageOne;
     ItemId requiredItemTwo;
     Engine::LocalizedString messageTwo;
+    Engine::LocalizedString _currentMessage;
+    std::vector<ItemId> _requiredItems;
 };
 
 } // namespace CodeBase::Inventory::Components

@@ -8,6 +8,7 @@ namespace CodeBase::Inventory::Components {
 class ItemListCondition : public ItemLockCondition {
 public:
     const Engine::LocalizedString& Message() const override { return message; }
+    std::vector<ItemId> RequiredItems() const override { return requiredItems; }
 
 private:
     void Describe(Engine::Fields& fields) override
@@ -17,8 +18,6 @@ private:
             .Rule("requiredItems", "lists an id twice", [this] { return ItemWatch::AreDistinct(requiredItems); })
             .Required("message", message);
     }
-
-    std::vector<ItemId> RequiredItems() const override { return requiredItems; }
 
     std::vector<ItemId> requiredItems;
     Engine::LocalizedString message;

@@ -4,9 +4,10 @@ namespace CodeBase::Inventory::Components {
 
 void ItemLockCondition::Construct(IInventorySystem& inventorySystem)
 {
-    _items.Start(inventorySystem, RequiredItems());
-    _items.OnAdded.Subscribe(this, &ItemLockCondition::ItemAdded);
-    _items.OnRemoved.Subscribe(this, &ItemLockCondition::ItemRemoved);
+    _objectsAvailability.Start(inventorySystem, RequiredItems());
+    _objectsAvailability.OnAdded.Subscribe(this, &ItemLockCondition::ItemAdded);
+    _objectsAvailability.OnRemoved.Subscribe(this, &ItemLockCondition::ItemRemoved);
+    ChooseMessage();
 }
 
 void ItemLockCondition::Describe(Engine::Fields& fields)
@@ -21,18 +22,22 @@ void ItemLockCondition::OnDoActions()
         return;
     // Set first, so that the removals do not lock it again.
     _isItemConsumed = true;
-    Consume(_items);
+    Consume(_objectsAvailability);
 }
 
 void ItemLockCondition::ItemAdded()
 {
+    ChooseMessage();
     if (IsMet())
         StateChanged(false);
 }
 
 void ItemLockCondition::ItemRemoved()
 {
-    if (!_isItemConsumed && !IsMet())
+    if (_isItemConsumed)
+        return;
+    ChooseMessage();
+    if (!IsMet())
         StateChanged(true);
 }
 

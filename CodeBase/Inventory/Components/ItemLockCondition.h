@@ -10,22 +10,23 @@ namespace CodeBase::Inventory::Components {
 class ItemLockCondition : public InteractiveLock::InteractionLockCondition, public IInventoryDependencyComponent {
 public:
     void Construct(IInventorySystem& inventorySystem) override;
+    virtual std::vector<ItemId> RequiredItems() const = 0;
 
 protected:
     void Describe(Engine::Fields& fields) override;
-    const ItemWatch& Items() const { return _items; }
+    const ItemWatch& Items() const { return _objectsAvailability; }
 
 private:
-    virtual std::vector<ItemId> RequiredItems() const = 0;
-    virtual bool IsMet() const { return _items.HoldsAll(); }
+    virtual bool IsMet() const { return _objectsAvailability.HoldsAll(); }
     virtual void Consume(ItemWatch& items) { items.ConsumeAll(); }
+    virtual void ChooseMessage() {}
 
     void OnDoActions() override;
     void ItemAdded();
     void ItemRemoved();
 
     bool consumeItemAfterUse = false;
-    ItemWatch _items;
+    ItemWatch _objectsAvailability;
     bool _isItemConsumed = false;
 };
 

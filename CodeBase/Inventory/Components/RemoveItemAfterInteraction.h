@@ -14,6 +14,7 @@ namespace CodeBase::Inventory::Components {
 class RemoveItemAfterInteraction : public Engine::Component, public IInventoryDependencyComponent {
 public:
     void Construct(IInventorySystem& inventorySystem) override;
+    const std::vector<ItemId>& ItemsToRemove() const { return itemsToRemove; }
 
 private:
     void Describe(Engine::Fields& fields) override;

@@ -11,4 +11,16 @@ Engine::Task<> InventoryViewProxy::Load()
         co_await SharedUI::LoadPanel<InventoryView>(Utility::RuntimeConstants::AssetKeys::UI::InventoryView);
 }
 
+void InventoryViewProxy::Show()
+{
+    if (!_isHiddenForGood)
+        _inventoryView->Show();
+}
+
+void InventoryViewProxy::HideForGood()
+{
+    _isHiddenForGood = true;
+    Hide();
+}
+
 } // namespace CodeBase::Inventory::UI

@@ -17,8 +17,9 @@ public:
     Engine::Task<> Load() override;
 
     Engine::Event<>& OnAddNewSlot() { return _inventoryView->OnAddNewSlot; }
-    void Show() override { _inventoryView->Show(); }
+    void Show() override;
     void Hide() override { _inventoryView->Hide(); }
+    void HideForGood() override;
     bool IsShown() const { return _inventoryView->IsShown(); }
     void AddSlot(InventorySlot& slot) { _inventoryView->AddSlot(slot, _configs); }
     void HideAddSlotBtn() { _inventoryView->HideAddSlotBtn(); }
@@ -26,6 +27,7 @@ public:
 private:
     Configs::InventoryObjectConfigsRepository& _configs;
     Engine::Ref<InventoryView> _inventoryView;
+    bool _isHiddenForGood = false;
 };
 
 } // namespace CodeBase::Inventory::UI

@@ -10,6 +10,9 @@ namespace CodeBase::QuestsFlow::Data {
 class FlowQuestsData : public Engine::Asset {
 public:
     Quest& StartPoint() { return startPoint; }
+    std::vector<Quest>& Quests() { return quests; }
+    std::vector<SceneQuestConditionWrapper>& QuestConditions() { return questConditions; }
+    std::vector<SceneQuestRewardWrapper>& QuestRewards() { return questRewards; }
 
     /// The first match, or null.
     Quest* FindQuest(int id);

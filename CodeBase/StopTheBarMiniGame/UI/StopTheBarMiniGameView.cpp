@@ -12,10 +12,10 @@ constexpr float ZoneHeight = 50;
 void StopTheBarMiniGameView::Construct(float zonePos, float zoneSize)
 {
     SetBarValue(0);
-    const float zoneWidth = TrackWidth() * zoneSize;
-    const float leeway = (TrackWidth() - zoneWidth) / 2;
+    _zoneWidth = TrackWidth() * zoneSize;
+    const float leeway = (TrackWidth() - _zoneWidth) / 2;
     zone->SetAnchoredPosition({Engine::Lerp(-leeway, leeway, zonePos), 0});
-    zone->SetSizeDelta({zoneWidth, ZoneHeight});
+    zone->SetSizeDelta({_zoneWidth, ZoneHeight});
 }
 
 void StopTheBarMiniGameView::Describe(Engine::Fields& fields)

@@ -15,6 +15,7 @@ private:
     bool CheckPlayerInZone() override { return IsBarInside(*zone); }
 
     Engine::Ref<Engine::UiRect> zone;
+    float _zoneWidth = 0;
 };
 
 } // namespace CodeBase::StopTheBarMiniGame::UI

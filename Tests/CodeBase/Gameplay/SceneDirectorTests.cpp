@@ -1,7 +1,5 @@
 #include "CodeBase/Cutscene/CutsceneStarter.h"
 #include "CodeBase/Gameplay/GameplayFlow.h"
-#include "CodeBase/NpcBehaviour/Components/BehaviourComponent.h"
-#include "CodeBase/NpcBehaviour/NpcDirector.h"
 #include "CodeBase/Player/IPlayerHandler.h"
 #include "CodeBase/Player/IPlayerStateHandler.h"
 #include "CodeBase/PlayerTask/IPlayerTaskHandler.h"
@@ -11,6 +9,7 @@
 #include "Tests/Support/Chores.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/SceneText.h"
+#include "Tests/Support/SmallInn.h"
 #include "Tests/Support/Widgets.h"
 
 #include <gtest/gtest.h>
@@ -20,49 +19,9 @@ namespace {
 
 using CodeBase::Player::IPlayerStateHandler;
 
-constexpr float CatchSeconds = 2.5f;
-
-/// Three chores that Ann announces, and a lose ending for her (1) and for Bob (2). The third ending is a way out.
-std::string Inn()
-{
-    std::string objects = R"(
-        {"name": "Gameplay", "template": "Level/Gameplay", "arguments": {
-            "taskData": [{"task": "/Bed1", "npc": "/Ann"}, {"task": "/Bed2", "npc": "/Ann"}, {"task": "/Bed3", "npc": "/Ann"}],
-            "loseData": [{"npc": "/Ann", "cutsceneStarter": "/Ending1"}, {"npc": "/Bob", "cutsceneStarter": "/Ending2"}],
-            "onReceiveAdditionalLife": [{"target": "/Heart", "call": "SetActive", "with": true}]}},
-        {"components": {"NavigationMesh": {"size": [50, 4, 50]}}},
-        {"name": "Heart", "active": false},
-        {"name": "Post", "position": [0, 0, -20], "rotation": [0, 180, 0], "components": {"NpcPointOfInterest": {"duration": [500, 500]}}},
-        {"name": "Bed", "template": "Chores/Weeds", "position": [0, 0.15, 5], "repeat": {"count": 3, "step": [8, 0, 0]},
-         "arguments": {"messages": [{"proxy": "/Ann", "message": "Watchers/cookCheck1"}]}},)";
-    for (const char* name : {"Ann", "Bob"}) {
-        objects += fmt::format(
-            R"({{"name": "{}", "template": "Fixtures/Warden", "position": [0, 0, -19], "rotation": [0, 180, 0],
-            "arguments": {{"post": "/Post", "errand": "/Post", "round": ["/Post"]}}}},)",
-            name);
-    }
-    for (const int number : {1, 2, 3}) {
-        objects += fmt::format(R"({{"name": "Ending{0}", "children": [{{"name": "Overlay"}}], "components": {{
-            "Director": {{}}, "CutsceneStarter": {{"localizedTimeline": "Curtains/long"}},
-            "CutsceneEnding": {{"endingKey": "Hud/ending", "endingSprite": "Pictures/Endings/1", "endingNumber": {0},
-                                "cutseneHud": "Overlay"}}}}}},)",
-                               number);
-    }
-    return objects;
-}
-
-const std::map<std::string, std::string> Curtain = {
-    {"Strings/Curtains.json", R"({"type": "AssetTable", "entries": {"long": {"en": "Curtain", "de": "Curtain"}}})"},
-    {"Curtain.json", R"({"type": "Timeline", "length": 6})"}};
-
 class SceneDirector : public testing::Test {
 protected:
-    void CaughtBy(std::string_view npc)
-    {
-        auto& npcDirector = game.Service<CodeBase::NpcBehaviour::NpcDirector>();
-        npcDirector.SetNpcActive(false);
-        npcDirector.OnPlayerCaught(game.Get<CodeBase::NpcBehaviour::Components::BehaviourComponent>(npc), CatchSeconds);
-    }
+    void CaughtBy(std::string_view npc) { CatchPlayer(game, npc); }
 
     /// Sits through what follows a catch, and gives the name of the chore that the player is then at.
     std::string NextChore()
@@ -102,7 +61,7 @@ protected:
             &_activity, [this, seconds] { CloseAfter(_activity, game.Service<IPlayerStateHandler>(), seconds); });
     }
 
-    Game game{ListOf(Inn()), {.files = Curtain}};
+    Game game{ListOf(SmallInn()), {.files = SmallInnFiles()}};
 
 private:
     static Engine::Task<> CloseAfter(Engine::Owner&, IPlayerStateHandler& state, float seconds)
@@ -216,18 +175,18 @@ TEST_F(SceneDirector, AnEndingCallsOffTheNextChoreAndEveryLaterCatch)
 
 TEST(SceneDirectorData, TheCheckReportsMissingEndingsAnnouncersAndLines)
 {
-    const std::string faults = FaultsOfScene(Inn() + R"(
+    const std::string faults = FaultsOfScene(SmallInn() + R"(
         {"name": "Pile", "template": "Chores/Wood"},
         {"name": "Cid", "template": "Fixtures/Warden", "arguments": {"post": "/Post", "errand": "/Post", "round": ["/Post"]}},)",
-                                             Curtain);
+                                             SmallInnFiles());
 
     EXPECT_NE(faults.find("nobody announces /Pile"), std::string::npos) << faults;
     EXPECT_NE(faults.find("/Cid has no lose ending"), std::string::npos) << faults;
     EXPECT_EQ(faults.find("/Ann"), std::string::npos) << faults;
 
-    std::string mute = Inn();
+    std::string mute = SmallInn();
     mute.replace(mute.find(R"("proxy": "/Ann")"), std::size(R"("proxy": "/Ann")") - 1, R"("proxy": "/Bob")");
-    EXPECT_NE(FaultsOfScene(mute, Curtain).find("/Bed1 has no line for /Ann"), std::string::npos);
+    EXPECT_NE(FaultsOfScene(mute, SmallInnFiles()).find("/Bed1 has no line for /Ann"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "CodeBase/Endings/ISceneEndingHandler.h"
 #include "CodeBase/Halloween/PuzzlePart.h"
+#include "CodeBase/Halloween/PuzzlePlace.h"
 #include "CodeBase/Winter/WinterHandler.h"
+#include "Engine/Scene/Gizmos.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/SceneText.h"
@@ -59,6 +61,18 @@ TEST(Pumpkins, TooFewPlacesOrAPieceThatThePictureLacksAreReported)
             fmt::format(R"({{"template": "Level/Endings"}}, {{"template": "Level/Pumpkins", {}}},)", change);
         EXPECT_THAT(FaultsOfScene(objects), testing::HasSubstr(fault));
         const Game survivesIt(ListOf(objects));
+    }
+}
+
+TEST(Pumpkins, EveryPlaceOutlinesAPieceInBlueUnderTheGizmosOption)
+{
+    const Game game(R"([{"template": "Level/Endings"}, {"template": "Level/Pumpkins"}])",
+                    {.adjust = [](Engine::Options& options) { options.gizmos = true; }});
+    Engine::World::Current().DrawGizmos();
+    for (const auto& place : Engine::World::Current().FindAll<CodeBase::Halloween::PuzzlePlace>()) {
+        EXPECT_TRUE(std::ranges::any_of(Engine::Gizmos::Current().Segments(), [&](const auto& line) {
+            return glm::distance(line.from, place->Object().Position()) < 0.5f && line.color.b > line.color.r;
+        })) << place->Object().Path();
     }
 }
 

@@ -76,6 +76,27 @@ TEST(CodeLock, DialsBeyondTheCodeMayShowAnything)
     EXPECT_TRUE(game.Get<LockComponent>("/Box/Lock").IsCompleted());
 }
 
+TEST(CodeLock, GivingUpIsRemarkedOnOnceAndSolvingEveryTime)
+{
+    Game game(ListOf(StrongboxWith(R"({"combination": [1, 2, 3]})") + R"({"components": {"LockMessage": {
+        "lockComponent": "/Box/Lock", "messageSender": "/Gameplay/Thoughts",
+        "disableMessages": ["Lines/one"], "completeMessage": "Lines/two"}}},)"));
+    const auto awaitSilence = [&] { return game.RunUntil([&] { return game.Message().empty(); }); };
+    for (const char* remark : {"One", ""}) {
+        game.player.Use("/Box/Lock");
+        Click(game, "InspectionView/Close");
+        game.RunFor(0.5f);
+        EXPECT_EQ(game.Message(), remark);
+        ASSERT_TRUE(awaitSilence());
+    }
+    for (int round = 0; round < 2; ++round) {
+        game.Get<LockComponent>("/Box/Lock").Complete();
+        game.Step();
+        EXPECT_EQ(game.Message(), "Two");
+        ASSERT_TRUE(awaitSilence());
+    }
+}
+
 TEST(CodeLock, ASolvedLockWithdrawsItsOfferAndNeverShutsTheLid)
 {
     Workshop shop;

@@ -1,4 +1,5 @@
 #include "CodeBase/ObjectInspection/InspectionComponent.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Rendering/PostVolume.h"
 #include "Engine/Scene/Layers.h"
 #include "Tests/Support/Workshop.h"
@@ -55,6 +56,18 @@ TEST(Inspection, EndsOnceAndPutsEverythingBack)
     EXPECT_LT(glm::distance(sheet.Forward(), forward), 1e-4f);
     EXPECT_EQ(sheet.Layer(), Engine::LayerIndex("Default"));
     EXPECT_FALSE(fade.IsEnabled());
+}
+
+TEST(Inspection, ClosingAtOnceWinsEvenIfALongFrameEndsBothFlightsTogether)
+{
+    Workshop shop;
+    const Vec3 position = shop.Object(Sheet).Position();
+    shop.player.Use(Sheet);
+    Click(shop, "InspectionView/Close");
+    Engine::Time::SetScale(30);
+    shop.Step(5);
+    EXPECT_LT(glm::distance(shop.Object(Sheet).Position(), position), 1e-4f);
+    EXPECT_FALSE(shop.Get<Engine::PostVolume>("/Gameplay/InspectionFade").IsEnabled());
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "CodeBase/ObjectScattering/ObjectScatteringSystem.h"
+#include "Engine/Scene/Gizmos.h"
 #include "Tests/Support/SceneText.h"
 #include "Tests/Support/Stage.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Tests {
 namespace {
@@ -16,7 +19,8 @@ std::string RoomFor(const std::string& name, int maxItems, std::string_view targ
     std::string places;
     for (const char target : targets) {
         places += fmt::format(R"({{"position": [5, 0, {0}], "rotation": [0, 90, 0],
-                                  "components": {{"ObjectScatteringPlace": {{"target": "/{0}"}}}}}},)", target);
+                                  "components": {{"ObjectScatteringPlace": {{"target": "/{0}"}}}}}},)",
+                              target);
     }
     return fmt::format(R"({{"name": "{}", "components": {{"Room": {{"maxItems": {}}}}}, "children": {}}},)", name,
                        maxItems, ListOf(places));
@@ -49,6 +53,19 @@ TEST(Scattering, AnItemWithoutRoomIsReportedAndStays)
     const std::string result = Scatter(RoomFor("A", 1, "12") + RoomFor("Full", 0, "12"));
     EXPECT_TRUE(result.starts_with("/A/1-Place/1 /2 ")) << result;
     EXPECT_NE(result.find("failed to distribute the item 2"), std::string::npos) << result;
+}
+
+TEST(Scattering, APlaceOutlinesItsItemInGreyOnlyUnderTheGizmosOption)
+{
+    for (const bool gizmos : {false, true}) {
+        const Stage stage(ListOf(ItemsInReach({"Apple"}) + RoomFor("A", 1, "1")),
+                          {.adjust = [=](Engine::Options& options) { options.gizmos = gizmos; }});
+        Engine::World::Current().DrawGizmos();
+        const auto isGreyAndThere = [](const Engine::Gizmos::Segment& line) {
+            return glm::distance(line.from, Engine::Vec3(5, 0, 1)) < 0.3f && line.color.r == line.color.b;
+        };
+        EXPECT_EQ(std::ranges::any_of(Engine::Gizmos::Current().Segments(), isGreyAndThere), gizmos);
+    }
 }
 
 TEST(Scattering, ARoomIsAsLikelyAsItHasPlaces)

@@ -1,6 +1,7 @@
 #include "CodeBase/Interactive/InteractiveObject.h"
 #include "CodeBase/QuestsFlow/Components/ManualQuestCondition.h"
 #include "CodeBase/QuestsFlow/SceneQuest.h"
+#include "Engine/Assets/TypeCatalog.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/SceneText.h"
 #include "Tests/Support/Widgets.h"
@@ -15,6 +16,11 @@ using CodeBase::Interactive::InteractiveObject;
 using CodeBase::QuestsFlow::SceneQuest;
 
 constexpr char ByHand[] = R"(, "ManualQuestCondition": {})";
+
+/// Reports before any quest listens.
+class MetAlready : public CodeBase::QuestsFlow::Components::ManualQuestCondition {
+    void OnCreate() override { CompleteQuest(); }
+};
 
 /// A quest whose reward switches on its child "Done".
 std::string Quest(char name, const std::string& fields = "", const std::string& components = ByHand)
@@ -53,13 +59,16 @@ TEST(SceneQuests, CompleteWhenDependenciesAndConditionsAllow)
         {"waits for every dependency", Quest('A') + Quest('B') + Quest('C', both), "CAA", "A"},
         {"counts what was met earlier", Quest('A') + Quest('B') + Quest('C', both), "CAB", "ABC"},
         {"or for any one", Quest('A') + Quest('B') + Quest('C', both + R"(, "dependencyOR": true)"), "BC", "BC"},
+        {"counts what was met before it listened", Quest('A', "", R"(, "MetAlready": {})") + Quest('B', afterA), "B",
+         "AB"},
         {"an ending leads nowhere", Quest('A', R"("isEnding": true)") + Quest('B', afterA), "AB", "A"},
         {"a dependent without conditions waits", Quest('A') + Quest('B', afterA, ""), "", ""},
         {"completion at the start reaches the whole list",
          Quest('B', afterA, "") + Quest('A', "", "") + Quest('C', afterA, "") + Quest('D', afterA), "D", "BACD"},
     };
     for (const auto& [what, quests, met, done] : cases) {
-        Game game(ListOf(quests));
+        Game game(ListOf(quests),
+                  {.extraTypes = [](Engine::TypeCatalog& catalog) { catalog.AddAs<MetAlready>("MetAlready"); }});
         Meet(game, met);
         EXPECT_EQ(With("Done"), done) << what;
     }
@@ -85,11 +94,11 @@ TEST(SceneQuests, AnOpeningRewardsLineIsHeard)
 TEST(SceneQuests, FollowWhatThePlayerDoes)
 {
     Game game(ListOf(ItemsInReach({"Apple", "Cheese"}) + BoxInReach("Lever", 0, "") + BoxInReach("Door", 1, "", true) +
-                    Quest('A', "", R"(, "InventoryTakenObject": {"itemID": 14})") +
-                    Quest('B', "", R"(, "InteractiveObjectQuestCondition": {"interactiveObject": "/Lever"},
+                     Quest('A', "", R"(, "InventoryTakenObject": {"itemID": 14})") +
+                     Quest('B', "", R"(, "InteractiveObjectQuestCondition": {"interactiveObject": "/Lever"},
                         "UnlockInteractiveObjectReward": {"interactiveObject": "/Door"},
                         "SetActiveInteractiveComponentReward": {"interactiveObject": "/Lever", "state": false})") +
-                    Quest('C', "", R"(, "OnTriggerCondition": {},
+                     Quest('C', "", R"(, "OnTriggerCondition": {},
                         "BoxCollider": {"isTrigger": true, "center": [0, 0, -4], "size": 2})")));
     game.player.Use("/1");
     EXPECT_EQ(With("Done"), "") << "neither another item nor the floor in the trigger counts";
@@ -104,7 +113,7 @@ TEST(SceneQuests, FollowWhatThePlayerDoes)
 TEST(SceneQuests, AnAdMarksTheMostUrgentOneUntilItIsDone)
 {
     Game game(ListOf(Quest('A', R"("priority": 5)") + Quest('B', R"("priority": 2)") + Quest('C', R"("priority": 2)") +
-                    Quest('D', R"("priority": 1, "dependency": ["/A"])")));
+                     Quest('D', R"("priority": 1, "dependency": ["/A"])")));
     game.hands.Press(Engine::Key::H);
     game.CloseAd();
     EXPECT_EQ(With("Marker"), "B");
