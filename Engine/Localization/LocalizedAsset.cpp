@@ -24,7 +24,9 @@ AssetPtr<Asset> LocalizedAssetEntry::LoadAs(const ExpectedType& expected) const
 {
     const auto table = FindTable<AssetTable>(_table);
     const Translations* assets = table ? table->Find(_key) : nullptr;
-    return assets ? AssetLibrary::Current().Load(assets->Selected(), expected) : nullptr;
+    if (!assets || assets->Selected().empty())
+        return nullptr;
+    return AssetLibrary::Current().Load(assets->Selected(), expected);
 }
 
 } // namespace Engine

@@ -31,7 +31,7 @@ class LocalizedAsset : public LocalizedAssetEntry {
 public:
     using LocalizedAssetEntry::LocalizedAssetEntry;
 
-    /// The selected language's asset, loaded at once. Null if there is no such table or entry.
+    /// The selected language's asset, loaded at once. Null if there is no such table or entry, or it names no asset.
     AssetPtr<T> Load() const { return std::static_pointer_cast<T>(LoadAs(ExpectedType::Of<T>())); }
 };
 

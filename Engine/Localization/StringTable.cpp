@@ -42,8 +42,10 @@ const StringTable::Entry* StringTable::Find(std::string_view key) const
 
 const std::string* StringTable::KeyOf(std::int64_t id) const
 {
+    if (id == 0)
+        return nullptr;
     for (const auto& [key, entry] : entries) {
-        if (id != 0 && entry.id == id)
+        if (entry.id == id)
             return &key;
     }
     return nullptr;

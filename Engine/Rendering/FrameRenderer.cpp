@@ -27,6 +27,35 @@ Look StudioLook(const Camera& camera)
     return look;
 }
 
+Vec3 OriginOf(const Panel& panel)
+{
+    return panel.toWorld[3];
+}
+
+Vec3 FrontOf(const Panel& panel)
+{
+    // A finely divided panel's axes are so short that their product would count as no direction at all.
+    return glm::cross(Normalized(Vec3(panel.toWorld[1])), Normalized(Vec3(panel.toWorld[0])));
+}
+
+bool IsInView(const Panel& panel, Vec3 eye, const Frustum& frustum)
+{
+    if (glm::dot(eye - OriginOf(panel), FrontOf(panel)) <= 0)
+        return false;
+    Bounds bounds;
+    for (const DrawList::Vertex& vertex : panel.list.Vertices())
+        bounds.Include(Vec3(vertex.position, 0));
+    return !bounds.IsEmpty() && frustum.Touches(bounds.Transformed(panel.toWorld));
+}
+
+Vec3 LightOn(const Panel& panel, const View& view)
+{
+    const Vec3 front = FrontOf(panel);
+    const Color cell = view.lights->At(OriginOf(panel) + front * PanelLightOffset);
+    const float sun = cell.a * Clamp01(glm::dot(front, view.look.TowardsSun()));
+    return glm::min(cell.Rgb() * LightGrid::Brightest + view.look.sunColor * sun, 1.0f);
+}
+
 } // namespace
 
 FrameRenderer::FrameRenderer(Scenery& scenery) : _scenery(scenery) {}
@@ -102,31 +131,15 @@ Mat4 FrameRenderer::DrawShadows(const Camera& camera, const Look& look)
 void FrameRenderer::PickPanels(const Camera& camera, Panels panels, View& view)
 {
     const Frustum frustum(view.worldToClip);
+    const auto nearness = [&](const Panel* panel) { return -LengthSquared(OriginOf(*panel) - view.eye); };
     _visiblePanels.clear();
     for (const auto& panel : panels) {
-        const Vec3 origin = panel->toWorld[3];
-        // A finely divided panel's axes are so short that their product would count as no direction at all.
-        const Vec3 front = glm::cross(Normalized(Vec3(panel->toWorld[1])), Normalized(Vec3(panel->toWorld[0])));
-        if (!camera.CullingMask().Contains(panel->layer) || glm::dot(view.eye - origin, front) <= 0)
+        if (!camera.CullingMask().Contains(panel->layer) || !IsInView(*panel, view.eye, frustum))
             continue;
-        Bounds bounds;
-        for (const DrawList::Vertex& vertex : panel->list.Vertices())
-            bounds.Include(Vec3(vertex.position, 0));
-        if (bounds.IsEmpty() || !frustum.Touches(bounds.Transformed(panel->toWorld)))
-            continue;
-
-        const Color cell = view.lights->At(origin + front * PanelLightOffset);
-        const float sun = cell.a * Clamp01(glm::dot(front, view.look.TowardsSun()));
-        const Vec3 light = glm::min(cell.Rgb() * LightGrid::Brightest + view.look.sunColor * sun, 1.0f);
-        panel->light = panel->style == PanelStyle::Lit ? light : Vec3(1);
-        _visiblePanels.push_back(panel.get());
-    }
-    // Those at the same place keep the order in which they were added.
-    const auto fartherFirst = [&](const Panel* panel) { return -LengthSquared(Vec3(panel->toWorld[3]) - view.eye); };
-    for (auto next = _visiblePanels.begin(); next != _visiblePanels.end(); ++next) {
-        const auto place =
-            std::ranges::upper_bound(_visiblePanels.begin(), next, fartherFirst(*next), {}, fartherFirst);
-        std::rotate(place, next, next + 1);
+        panel->light = panel->style == PanelStyle::Lit ? LightOn(*panel, view) : Vec3(1);
+        // Those at the same place keep the order in which they were added.
+        _visiblePanels.insert(std::ranges::upper_bound(_visiblePanels, nearness(panel.get()), {}, nearness),
+                              panel.get());
     }
     view.panels = _visiblePanels;
 }

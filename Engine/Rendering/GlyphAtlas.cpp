@@ -42,7 +42,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(Font& font, std::uint32_t glyph, int pixelSize
         return {};
     }
 
-    Coverage();
+    AllocateCoverage();
     for (int row = 0; row < bitmap.size.y; ++row) {
         const int y = _cursor.y + margin + bitmap.size.y - 1 - row;
         std::copy_n(bitmap.coverage + row * bitmap.stride, bitmap.size.x, &_coverage[y * Side + _cursor.x + margin]);
@@ -65,12 +65,17 @@ bool GlyphAtlas::ClearIfFull()
 
 const std::vector<std::uint8_t>& GlyphAtlas::Coverage()
 {
-    if (_coverage.empty()) {
-        _coverage.resize(Side * Side);
-        for (int y = 0; y < SolidSide - WorldMargin; ++y)
-            std::fill_n(&_coverage[y * Side], SolidSide - WorldMargin, UINT8_MAX);
-    }
+    AllocateCoverage();
     return _coverage;
+}
+
+void GlyphAtlas::AllocateCoverage()
+{
+    if (!_coverage.empty())
+        return;
+    _coverage.resize(Side * Side);
+    for (int y = 0; y < SolidSide - WorldMargin; ++y)
+        std::fill_n(&_coverage[y * Side], SolidSide - WorldMargin, UINT8_MAX);
 }
 
 glm::ivec2 GlyphAtlas::TakeChangedRows()

@@ -46,6 +46,8 @@ private:
     static constexpr int SolidSide = 32;
 
     Entry Add(Font& font, std::uint32_t glyph, int pixelSize, int phase);
+    /// Put off until first needed, which without a window is never.
+    void AllocateCoverage();
 
     Use _use;
     std::map<std::tuple<const Font*, std::uint32_t, int, int>, Entry> _entries;

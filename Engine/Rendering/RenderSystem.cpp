@@ -25,7 +25,7 @@ RenderSystem::~RenderSystem() = default;
 DrawList& RenderSystem::AddPanel(const Mat4& toWorld, int layer, PanelStyle style)
 {
     if (_panelCount == _panels.size())
-        _panels.emplace_back(new Panel{DrawList(_worldGlyphs)});
+        _panels.push_back(std::make_unique<Panel>(DrawList(_worldGlyphs)));
     Panel& panel = *_panels[_panelCount++];
     panel.list.Clear();
     panel.toWorld = toWorld;

@@ -56,9 +56,9 @@ void BoardManager::OnUpdate()
     if (!isWhiteTurn) {
         if (!_isGameOver)
             ChessAI::Instance->NPCMove();
-    } else if (Engine::InputDevices::Current().PointerWentDown() && _selection.IsOnBoard()) {
+    } else if (Engine::InputDevices::Current().PointerWentDown() && Selection().IsOnBoard()) {
         if (SelectedChessman)
-            MoveChessman(_selection);
+            MoveChessman(Selection());
         else
             SelectChessman();
     }
@@ -68,7 +68,9 @@ void BoardManager::UpdateSelection()
 {
     const Engine::Ray ray = cam->ScreenPointToRay(Engine::InputDevices::Current().PointerPosition());
     const auto hit = Engine::PhysicsWorld::Current().CastRay(ray, PointerReach, _chessPlane);
-    _selection = hit ? SquareUnder(hit->point) : NoSquare;
+    const Square square = hit ? SquareUnder(hit->point) : NoSquare;
+    selectionX = square.x;
+    selectionY = square.y;
 }
 
 void BoardManager::DrawChessBoard() const
@@ -80,20 +82,20 @@ void BoardManager::DrawChessBoard() const
         DrawLine({0, line}, {BoardSize, line});
         DrawLine({line, 0}, {line, BoardSize});
     }
-    if (_selection.IsOnBoard()) {
-        DrawLine(_selection, _selection + Offset{1, 1});
-        DrawLine(_selection + Offset{0, 1}, _selection + Offset{1, 0});
+    if (const Square square = Selection(); square.IsOnBoard()) {
+        DrawLine(square, square + Offset{1, 1});
+        DrawLine(square + Offset{0, 1}, square + Offset{1, 0});
     }
 }
 
 void BoardManager::SelectChessman()
 {
-    Chessman* piece = _position.At(_selection);
+    Chessman* piece = _position.At(Selection());
     if (!piece || piece->isWhite != isWhiteTurn)
         return;
 
     SelectedChessman = piece;
-    BoardHighlights::Instance->SetTileYellow(_selection);
+    BoardHighlights::Instance->SetTileYellow(Selection());
     allowedMoves = piece->PossibleMoves();
     BoardHighlights::Instance->HighlightPossibleMoves(allowedMoves, isWhiteTurn);
 }

@@ -36,6 +36,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    /// The square under the pointer.
+    Square Selection() const { return {selectionX, selectionY}; }
     void UpdateSelection();
     void DrawChessBoard() const;
     void SelectChessman();
@@ -54,7 +56,7 @@ private:
     Engine::Ref<Engine::Camera> cam;
     Engine::LayerMask _chessPlane;
     Position _position;
-    /// The square under the pointer.
-    Square _selection = NoSquare;
+    int selectionX = NoSquare.x;
+    int selectionY = NoSquare.y;
     bool _isGameOver = false;
 };

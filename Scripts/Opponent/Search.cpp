@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int MaxDepth = 5;
-constexpr int RootDepth = MaxDepth - 1;
 /// A side that is this far ahead has won, and the search looks no further.
 constexpr int DecisiveBalance = 291;
 constexpr int BlackLoses = std::numeric_limits<int>::min();
@@ -52,7 +50,7 @@ std::optional<Reply> Search::FindReply(Engine::RandomGenerator& random)
 
 void Search::Move(Chessman& piece, Square to, int depth)
 {
-    History.emplace_back(_position.Play(piece, to)).depth = depth;
+    History.push_back(_position.Play(piece, to, depth));
 }
 
 void Search::Undo(int depth)

@@ -34,6 +34,9 @@ public:
     static void Shuffle(std::span<Chessman*> list, Engine::RandomGenerator& random);
 
 private:
+    static constexpr int maxDepth = 5;
+    static constexpr int RootDepth = maxDepth - 1;
+
     int AlphaBeta(int depth, bool isMax, int alpha, int beta);
     int ValueAfter(Chessman& piece, Square to, int depth, int alpha, int beta);
     int StaticEvaluationFunction() const { return _position.MaterialBalance(); }

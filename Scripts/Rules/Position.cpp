@@ -46,29 +46,21 @@ Chessman& Position::Add(Kind kind, bool isWhite, Square square)
     return Adopt(Chessman::Create(kind, isWhite), square);
 }
 
-State Position::Play(Chessman& piece, Square to)
+State Position::Play(Chessman& piece, Square to, int depth)
 {
     const Square from = piece.Place();
-    State state{.movedChessman = {&piece, from, to, piece.isMoved}, .EnPassantStatus = EnPassant};
-
-    if (Chessman* captured = At(CaptureSquare(piece, to))) {
-        state.capturedChessman = {captured, captured->Place()};
-        Leave(*captured);
-    }
-
     const bool isDoubleStep = piece.kind == Kind::Pawn && std::abs(to.y - from.y) == 2;
+    const bool isCastling = piece.kind == Kind::King && std::abs(to.x - from.x) == 2;
+
+    const State::Captured captured = Capture(piece, to);
+    const State::Promotion promotion = Promotes(piece, to) ? Promote(piece, to) : State::Promotion{};
+    const State::Castling castling = isCastling ? JumpRook(from, to) : State::Castling{};
+    State state;
+    state.SetState({&piece, from, to, piece.isMoved}, captured, EnPassant, promotion, castling, depth);
+
     EnPassant = isDoubleStep ? Square{to.x, to.y - Forward(piece.isWhite)} : NoSquare;
-
-    if (Promotes(piece, to)) {
-        Leave(piece);
-        state.PromotionMove.queen = &Add(Kind::Queen, piece.isWhite, to);
-        state.PromotionMove.queen->isMoved = true;
-        return state;
-    }
-
-    if (piece.kind == Kind::King && std::abs(to.x - from.x) == 2)
-        state.CastlingMove = JumpRook(from, to);
-    Shift(piece, to, true);
+    if (!promotion.queen)
+        Shift(piece, to, true);
     return state;
 }
 
@@ -137,6 +129,23 @@ void Position::NoteKingOrRook(Chessman& piece)
         (piece.isWhite ? WhiteRook1 : BlackRook1) = &piece;
     else if (piece.kind == Kind::Rook && piece.Place() == Square{BoardSize - 1, homeRow})
         (piece.isWhite ? WhiteRook2 : BlackRook2) = &piece;
+}
+
+State::Captured Position::Capture(const Chessman& piece, Square to)
+{
+    Chessman* captured = At(CaptureSquare(piece, to));
+    if (!captured)
+        return {};
+    Leave(*captured);
+    return {captured, captured->Place()};
+}
+
+State::Promotion Position::Promote(Chessman& pawn, Square to)
+{
+    Leave(pawn);
+    Chessman& queen = Add(Kind::Queen, pawn.isWhite, to);
+    queen.isMoved = true;
+    return {&queen};
 }
 
 State::Castling Position::JumpRook(Square kingFrom, Square kingTo)

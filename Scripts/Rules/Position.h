@@ -22,7 +22,7 @@ public:
     Chessman& Add(Chessman::Kind kind, bool isWhite, Square square);
 
     /// Makes a move that is among the piece's possible ones. A captured piece lives on, off the board.
-    State Play(Chessman& piece, Square to);
+    State Play(Chessman& piece, Square to, int depth = 0);
     /// Takes back the last move played.
     void TakeBack(const State& state);
 
@@ -55,6 +55,8 @@ private:
     void Clear();
     Chessman& Adopt(std::unique_ptr<Chessman> piece, Square square);
     void NoteKingOrRook(Chessman& piece);
+    State::Captured Capture(const Chessman& piece, Square to);
+    State::Promotion Promote(Chessman& pawn, Square to);
     State::Castling JumpRook(Square kingFrom, Square kingTo);
 
     void Enter(Chessman& piece, Square square);

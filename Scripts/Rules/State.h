@@ -27,6 +27,11 @@ struct State {
         Square from = NoSquare;
     };
 
+    void SetState(Moved moved, Captured captured, Square enPassant, Promotion promotion, Castling castling, int atDepth)
+    {
+        *this = {moved, captured, enPassant, promotion, castling, atDepth};
+    }
+
     Moved movedChessman;
     Captured capturedChessman;
     Square EnPassantStatus; ///< The en passant square before the move.

@@ -9,6 +9,11 @@ constexpr GLuint ScreenFramebuffer = 0;
 /// Lifts panels and see-through tiles off the surfaces they lie on.
 constexpr float DecalBias = -1;
 
+bool IsLaidOverScreen(const View& view)
+{
+    return !view.hasSky && !view.target;
+}
+
 void BeginSolid()
 {
     glEnable(GL_DEPTH_TEST);
@@ -35,20 +40,33 @@ void GlDevice::DrawShadowMap(const Mat4& worldToSun, std::span<const PlacedModel
 
 void GlDevice::Draw(const View& view)
 {
-    const bool isLaidOverScreen = !view.hasSky && !view.target;
-    const bool isAntiAliased = view.isAntiAliased && !isLaidOverScreen;
-    GlSurface& surface = view.target ? _resources.SurfaceOf(*view.target) : _resolved;
-    if (view.target || isAntiAliased)
-        surface.Bind(view.size);
-    else
+    if (view.target) {
+        DrawInto(_resources.SurfaceOf(*view.target), view);
+    } else if (view.isAntiAliased && !IsLaidOverScreen(view)) {
+        DrawInto(_resolved, view);
+        _resolved.CopyInto(ScreenFramebuffer);
+    } else {
         glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer);
-    if (isAntiAliased)
-        _antiAliased.Bind(view.size);
+        Paint(view);
+    }
+}
 
+void GlDevice::DrawInto(GlSurface& surface, const View& view)
+{
+    surface.Bind(view.size);
+    if (view.isAntiAliased)
+        _antiAliased.Bind(view.size);
+    Paint(view);
+    if (view.isAntiAliased)
+        _antiAliased.CopyInto(surface.Framebuffer());
+}
+
+void GlDevice::Paint(const View& view)
+{
     glViewport(0, 0, view.size.x, view.size.y);
     BeginSolid();
     glClearColor(0, 0, 0, 0);
-    glClear(GL_DEPTH_BUFFER_BIT | (isLaidOverScreen ? 0 : GL_COLOR_BUFFER_BIT));
+    glClear(GL_DEPTH_BUFFER_BIT | (IsLaidOverScreen(view) ? 0 : GL_COLOR_BUFFER_BIT));
     _scene.Begin(view);
     _scene.DrawOpaque(view);
 
@@ -65,11 +83,6 @@ void GlDevice::Draw(const View& view)
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);
     DrawPanels(view, true);
-
-    if (isAntiAliased)
-        _antiAliased.CopyInto(surface.Framebuffer());
-    if (isAntiAliased && !view.target)
-        surface.CopyInto(ScreenFramebuffer);
 }
 
 void GlDevice::DrawPanels(const View& view, bool onTop)

@@ -24,6 +24,9 @@ public:
 private:
     static constexpr int Samples = 4;
 
+    void DrawInto(GlSurface& surface, const View& view);
+    /// Into the bound framebuffer.
+    void Paint(const View& view);
     void DrawPanels(const View& view, bool onTop);
 
     GlResources _resources;

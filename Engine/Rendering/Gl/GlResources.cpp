@@ -46,7 +46,8 @@ void GlResources::Bind(const Model& model)
 
 void GlResources::Bind(const Texture& texture, Use use)
 {
-    if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) {
+    // A target that no camera has drawn yet has no storage, which would show as solid black. Its own pixels are clear.
+    if (const auto* target = dynamic_cast<const RenderTarget*>(&texture); target && SurfaceOf(*target).HasStorage()) {
         glBindTexture(GL_TEXTURE_2D, SurfaceOf(*target).Colors());
         return;
     }

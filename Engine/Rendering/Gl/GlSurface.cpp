@@ -1,5 +1,7 @@
 #include "Engine/Rendering/Gl/GlSurface.h"
 
+#include <iterator>
+
 namespace Engine {
 
 void GlSurface::Bind(glm::ivec2 size)
@@ -30,6 +32,9 @@ void GlSurface::CopyInto(GLuint framebuffer) const
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // A phone's GPU draws in tiles, and would otherwise write every sample back to memory.
+    constexpr GLenum Attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, std::size(Attachments), Attachments);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 

@@ -13,9 +13,11 @@ public:
 
     /// Makes it the place of drawing, at this size.
     void Bind(glm::ivec2 size);
-    /// Also makes that the place of drawing. Several samples resolve only into the very same format, as in a surface.
+    /// Makes `framebuffer` the place of drawing, and leaves this surface undefined. Several samples resolve only into
+    /// the very same format, which another surface has and the screen may not.
     void CopyInto(GLuint framebuffer) const;
 
+    bool HasStorage() const { return _size != glm::ivec2(0); }
     GLuint Framebuffer() const { return _framebuffer; }
     GLuint Colors() const { return _texture; }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -31,6 +32,18 @@ void SetLook(const GlProgram& program, const View& view)
     program.Set("uSaturation", look.saturation);
     program.Set("uVignette", look.vignette * VignetteAtCorner);
     program.Set("uPixelSize", 1.0f / Vec2(view.size));
+}
+
+/// For the bound framebuffer. The map stays bound to its own texture unit from then on.
+void AttachShadowMap(GLuint texture, int side)
+{
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, side, side, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    SetSampling(GL_TEXTURE_2D, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glActiveTexture(GL_TEXTURE0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
 }
 
 } // namespace
@@ -60,17 +73,8 @@ void ScenePainter::GridTexture::Bind(LightGrid& lights)
 void ScenePainter::DrawShadowMap(const Mat4& worldToSun, std::span<const PlacedModel* const> casters, int side)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-    if (side != _shadowSide) {
-        _shadowSide = side;
-        glActiveTexture(GL_TEXTURE0 + ShadowUnit);
-        glBindTexture(GL_TEXTURE_2D, _shadowMap);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, side, side, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
-                     nullptr);
-        SetSampling(GL_TEXTURE_2D, GL_LINEAR, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glActiveTexture(GL_TEXTURE0);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap, 0);
-    }
+    if (std::exchange(_shadowSide, side) != side)
+        AttachShadowMap(_shadowMap, side);
     if (!_depthProgram)
         _depthProgram.emplace(Shaders::DepthVertex, Shaders::DepthFragment);
 

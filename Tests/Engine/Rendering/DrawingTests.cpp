@@ -103,6 +103,18 @@ TEST(Drawing, AVolumeFadesTheSceneButNotWhatTheSecondCameraShows)
     EXPECT_EQ(Seen(Glance(stage), {0, -1, 4}), White);
 }
 
+TEST(Drawing, ATargetThatNoCameraHasDrawnIsClear)
+{
+    Stage stage(R"([{"components": {"Camera": {},
+        "Renderer": {"parts": [{"quad": 50, "at": [0, 0, 5], "material": {"unlit": true}}]}}}])",
+                InWindow({.files = {{"Picture.json", R"({"type": "RenderTarget"})"}}}));
+    const auto picture = AssetLibrary::Current().Load<Texture>("Picture");
+    RenderSystem& rendering = RenderSystem::Current();
+    rendering.OnFillLists.Subscribe(Camera::Main(),
+                                    [&] { rendering.Overlay().AddPicture(*picture, {{}, Screen::Size()}); });
+    EXPECT_EQ(Seen(Glance(stage), {0, 0, 5}), White);
+}
+
 TEST(Drawing, PaintAndCordsAppearWhereTheyArePut)
 {
     Stage stage(R"([{"components": {"Camera": {}}}, {"position": [0, 0, 3], "components": {
