@@ -62,23 +62,29 @@ enum class Phase { Opening, Open, Closing };
 /// played on until the player is free again.
 class Trial : public Game {
 public:
-    Trial(const Activity& activity, Phase phase)
-        : Game(ListOf(SmallInn() + Pastimes), {.files = SmallInnFiles()}), _activity(activity), _phase(phase)
+    Trial(const Activity& activity, Phase phase, bool phone)
+        : Game(ListOf(SmallInn() + Pastimes), {.files = SmallInnFiles(), .phone = phone}),
+          _activity(activity),
+          _phase(phase)
     {
         LeaveNewChore();
-        Open();
-        if (phase != Phase::Opening)
-            RunFor(SettleSeconds);
-        if (phase == Phase::Closing)
-            Close();
+        ReachPhase();
     }
 
-    void Catch()
+    /// The first two lead to the next chore, and the third to the offer of an extra life.
+    void Catches()
     {
-        CatchPlayer(*this, "/Bob");
-        RunFor(1);
-        ExpectNothingOpen();
-        ASSERT_TRUE(RunUntil([this] { return IsAdUp(); }));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            Catch();
+            ASSERT_TRUE(RunUntil([this] { return IsAdUp(); }));
+            CloseAd();
+            LeaveNewChore();
+            ReachPhase();
+        }
+        Catch();
+        ASSERT_TRUE(RunUntil([] { return IsShown("LifeOffer"); }));
+        EXPECT_TRUE(HasPointer());
+        Click(*this, "LifeOffer/Yes");
         CloseAd();
         LeaveNewChore();
     }
@@ -161,7 +167,23 @@ private:
         EXPECT_TRUE(HasPointer()) << "it has not opened";
     }
 
-    void Close() { _activity.exit ? Click(*this, _activity.exit) : hands.Click(); }
+    void Close() { _activity.exit ? Click(*this, _activity.exit) : player.Tap(); }
+
+    void ReachPhase()
+    {
+        Open();
+        if (_phase != Phase::Opening)
+            RunFor(SettleSeconds);
+        if (_phase == Phase::Closing)
+            Close();
+    }
+
+    void Catch()
+    {
+        CatchPlayer(*this, "/Bob");
+        RunFor(1);
+        ExpectNothingOpen();
+    }
 
     void FinishOpenActivity()
     {
@@ -214,12 +236,9 @@ private:
         EXPECT_TRUE(HasControl());
         EXPECT_TRUE(IsShown("InventoryView") && IsShown("HUD/HintView"));
 
-        const Vec3 position = player.Position();
-        hands.HoldFor(Key::S, 0.2f);
-        EXPECT_GT(glm::distance(player.Position(), position), 0.1f);
-        const Vec3 view = player.Eye().Forward();
-        hands.MoveMouseBy({100, 0});
-        EXPECT_GT(Engine::AngleBetween(player.Eye().Forward(), view), 1);
+        // Away from the object, where nothing stands in the way.
+        const Vec3 forward = player.Eye().Forward();
+        EXPECT_TRUE(player.WalkTo(player.Position() - 0.5f * glm::normalize(Vec3(forward.x, 0, forward.z))));
     }
 
     const Activity& _activity;
@@ -230,17 +249,25 @@ class Interruptions : public testing::TestWithParam<Activity> {};
 
 TEST_P(Interruptions, LeaveThePlayerFreeToDoItAgain)
 {
-    const std::pair<const char*, Phase> phases[] = {
-        {"opening", Phase::Opening}, {"open", Phase::Open}, {"closing", Phase::Closing}};
+    const struct {
+        const char* name;
+        Phase phase;
+        bool phone = false;
+    } moments[] = {
+        {"opening", Phase::Opening},
+        {"open", Phase::Open},
+        {"open on a phone", Phase::Open, true},
+        {"closing", Phase::Closing},
+    };
     const std::pair<const char*, void (Trial::*)()> interruptions[] = {
-        {"a catch", &Trial::Catch},          {"the settings", &Trial::Settings},
+        {"catches", &Trial::Catches},        {"the settings", &Trial::Settings},
         {"a skipped ad", &Trial::SkippedAd}, {"a watched ad", &Trial::WatchedAd},
         {"an ending", &Trial::Ending},       {"leaving the scene", &Trial::LeavingTheScene},
     };
-    for (const auto& [phaseName, phase] : phases) {
+    for (const auto& [moment, phase, phone] : moments) {
         for (const auto& [interruption, interrupt] : interruptions) {
-            SCOPED_TRACE(fmt::format("{} while {}", interruption, phaseName));
-            Trial trial(GetParam(), phase);
+            SCOPED_TRACE(fmt::format("{} while {}", interruption, moment));
+            Trial trial(GetParam(), phase, phone);
             (trial.*interrupt)();
             trial.ExpectToBeFreeAndToDoItAgain();
         }
