@@ -7,11 +7,6 @@
 
 namespace CodeBase::Ai {
 
-void Context::ShowSpeed(float speed) const
-{
-    animator->SetFloat("Speed", speed);
-}
-
 void Context::Describe(Engine::Fields& fields)
 {
     fields.Optional("brain", brain, Engine::Sibling)

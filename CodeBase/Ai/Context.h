@@ -15,9 +15,6 @@ class PlayerSensor;
 /// What a creature's actions work with.
 class Context : public Engine::Component {
 public:
-    /// Sets the animator's "Speed".
-    void ShowSpeed(float speed) const;
-
     Engine::Ref<Brain> brain;
     Engine::Ref<Engine::NavigationAgent> agent;
     Engine::Ref<Engine::SceneObject> agentTransform;

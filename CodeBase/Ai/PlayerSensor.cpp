@@ -8,6 +8,8 @@ namespace CodeBase::Ai {
 void PlayerSensor::Construct(Player::Components::PlayerCharacter& playerCharacter)
 {
     _playerCharacter = playerCharacter;
+    _distance = distance * distance;
+    _isConstructed = true;
 }
 
 Engine::SceneObject* PlayerSensor::PlayerTransform() const
@@ -22,11 +24,12 @@ void PlayerSensor::Describe(Engine::Fields& fields)
 
 void PlayerSensor::OnUpdate()
 {
-    if (!_playerCharacter)
+    if (!_isConstructed)
         return;
     const Engine::Vec3 eye = raycastOrigin->Position();
     const Engine::Vec3 target = _playerCharacter->CameraLook().Position();
-    _playerSpotted = glm::distance(eye, target) <= distance && Npc::RayReachesPlayer(eye, target, distance, mask);
+    _playerSpotted =
+        Engine::LengthSquared(target - eye) <= _distance && Npc::RayReachesPlayer(eye, target, distance, mask);
 }
 
 } // namespace CodeBase::Ai

@@ -26,6 +26,9 @@ private:
     Engine::Ref<Engine::SceneObject> raycastOrigin;
     float distance = 0;
     Engine::Ref<Player::Components::PlayerCharacter> _playerCharacter;
+    /// `distance`, squared.
+    float _distance = 0;
+    bool _isConstructed = false;
     bool _playerSpotted = false;
 };
 

@@ -25,22 +25,24 @@ void Chicken::OnStart()
 
 void Chicken::OnUpdate()
 {
-    if (_isWaiting) {
-        _waitTimer -= Engine::Time::Delta();
-        _isWaiting = _waitTimer > 0;
-        if (!_isWaiting)
+    if (isWaiting) {
+        waitTimer -= Engine::Time::Delta();
+        isWaiting = waitTimer > 0;
+        if (!isWaiting)
             SetOff();
     } else if (agent->HasArrived()) {
-        _isWaiting = true;
-        _waitTimer = waitTime;
+        isWaiting = true;
+        waitTimer = waitTime;
     }
-    animator->SetFloat(animatorSpeedParam, _isWaiting ? 0 : glm::length(agent->Velocity()));
+    animator->SetFloat(animatorSpeedParam, isWaiting ? 0 : glm::length(agent->Velocity()));
 }
 
 void Chicken::SetOff()
 {
-    if (!waypoints.empty())
-        agent->SetDestination(waypoints[Engine::Random::Index(waypoints.size())]->Position());
+    if (waypoints.empty())
+        return;
+    currentTarget = waypoints[Engine::Random::Index(waypoints.size())];
+    agent->SetDestination(currentTarget->Position());
 }
 
 } // namespace CodeBase::AnimalAI

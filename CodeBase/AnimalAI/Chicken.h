@@ -23,8 +23,9 @@ private:
     Engine::Ref<Engine::Animator> animator;
     std::vector<Engine::Ref<Engine::SceneObject>> waypoints;
     std::string animatorSpeedParam = "Speed";
-    bool _isWaiting = false;
-    float _waitTimer = 0;
+    Engine::Ref<Engine::SceneObject> currentTarget;
+    bool isWaiting = false;
+    float waitTimer = 0;
 };
 
 } // namespace CodeBase::AnimalAI

@@ -24,16 +24,14 @@ void NpcAnimator::Describe(Engine::Fields& fields)
 
 void NpcAnimator::PlayClip(const Engine::AssetPtr<Engine::AnimationClip>& clip)
 {
-    if (!_graph)
-        _graph.emplace(animator);
-    if (clip)
-        _graph->Play(clip);
+    if (clip && _playableGraph)
+        _playableGraph->Play(clip);
 }
 
 void NpcAnimator::StopPlayingGenericClip()
 {
     if (IsPlayingClip())
-        _graph->Stop();
+        _playableGraph->Stop();
 }
 
 void NpcAnimator::UpdateLocomotionWeight(Engine::Vec3 velocity)

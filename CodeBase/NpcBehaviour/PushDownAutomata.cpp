@@ -39,17 +39,17 @@ void PushDownAutomata::Push(std::shared_ptr<States::State> state)
     InterruptWork();
     if (!state || (_context.DifficultyConfig.PassiveBots() && !IsEverydayLife(state.get())))
         return;
-    _stateStack.push_back(state);
+    StateStack.push_back(state);
     state->Enter();
 }
 
 void PushDownAutomata::Pop()
 {
-    if (_stateStack.empty())
+    if (StateStack.empty())
         return;
     // Leaving work raises a designer event, which may push the next state.
-    const auto state = std::move(_stateStack.back());
-    _stateStack.pop_back();
+    const auto state = std::move(StateStack.back());
+    StateStack.pop_back();
     state->Exit();
 }
 
@@ -70,7 +70,7 @@ void PushDownAutomata::Update(float deltaTime)
     }
 
     // A state may pop itself or reset the stack from inside Update, so hold it until the call returns.
-    if (const auto state = _stateStack.empty() ? nullptr : _stateStack.back())
+    if (const auto state = StateStack.empty() ? nullptr : StateStack.back())
         state->Update(deltaTime);
 
     if (!_isBusy && _context.PlayerDetector.IsPlayerSpotted() && !IsPlayerOnTask())
@@ -100,7 +100,7 @@ void PushDownAutomata::ResetInternal()
     _isBusy = false;
     _isActive = true;
     InterruptWork();
-    _stateStack.clear();
+    StateStack.clear();
 }
 
 void PushDownAutomata::StartOver(bool needAdditionalAction)

@@ -20,7 +20,7 @@ public:
 
     NpcBehaviour::Context& Context() { return _context; }
     /// Null while the stack is empty.
-    States::State* CurrentState() const { return _stateStack.empty() ? nullptr : _stateStack.back().get(); }
+    States::State* CurrentState() const { return StateStack.empty() ? nullptr : StateStack.back().get(); }
 
     template <class T>
     bool IsIn() const
@@ -56,7 +56,7 @@ private:
     void AnomalyTriggered(Anomaly::AnomalyTrigger& trigger);
 
     NpcBehaviour::Context _context;
-    std::vector<std::shared_ptr<States::State>> _stateStack;
+    std::vector<std::shared_ptr<States::State>> StateStack;
     bool _isBusy = false;
     bool _isActive = false;
     float _delayToAdditionalAction = 0;

@@ -38,6 +38,7 @@ void PlayerTaskHandler::Construct()
         task->Construct(_inputSystem, _mainCamera, _adHandler);
         task->OnStartInteracting.Subscribe(this, &PlayerTaskHandler::TaskInteracted);
         task->OnEndInteracting.Subscribe(this, &PlayerTaskHandler::TaskEnded);
+        task->OnTaskEnded.Subscribe(this, &PlayerTaskHandler::TaskCompleted);
         task->SetActive(false);
     }
     _playerHandler.OnPlayerCaught.Subscribe(this, &PlayerTaskHandler::PlayerCaught);

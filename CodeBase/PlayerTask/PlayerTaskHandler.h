@@ -45,6 +45,8 @@ public:
 private:
     void TaskInteracted(TaskComponent& task);
     void TaskEnded();
+    /// Finishing assigns nothing; the chore's own designer event leads on.
+    void TaskCompleted() {}
     void PlayerCaught();
 
     Input::IInputSystem& _inputSystem;

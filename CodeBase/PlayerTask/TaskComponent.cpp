@@ -105,6 +105,7 @@ void TaskComponent::CompleteWith(float progress)
 void TaskComponent::OnCreate()
 {
     playerTaskUI->OnClose.Subscribe(this, &TaskComponent::EndTask);
+    playerTaskUI->OnReward.Subscribe(this, &TaskComponent::Reward);
     interactiveObject->OnInteracted.Subscribe(this, &TaskComponent::Interacted);
 }
 

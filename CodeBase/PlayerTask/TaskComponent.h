@@ -84,11 +84,14 @@ protected:
 
 private:
     virtual void OnConstruct() = 0;
+    /// Not `OnStart`, which is the engine's call before a component's first frame.
     virtual void OnTaskStart() = 0;
     virtual void OnEnd() = 0;
     virtual void OnRewarded() = 0;
 
     void OnCreate() override;
+    /// The panel's reward button needs no answer: the ad handler calls `OnRewarded` once the ad has been watched.
+    void Reward() {}
 
     Engine::Ref<Interactive::InteractiveObject> interactiveObject;
     Engine::Ref<PlayerTaskUI> playerTaskUI;

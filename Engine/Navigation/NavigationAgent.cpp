@@ -1,5 +1,6 @@
 #include "Engine/Navigation/NavigationAgent.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Navigation/NavigationWorld.h"
 #include "Engine/Navigation/PathFinder.h"
 #include "Engine/Scene/Gizmos.h"
@@ -82,7 +83,10 @@ void NavigationAgent::Describe(Fields& fields)
 void NavigationAgent::OnEnable()
 {
     _corners.reserve(PathFinder::MaxCorners);
-    NavigationWorld::Current()._agents.push_back(this);
+    auto& agents = NavigationWorld::Current()._agents;
+    agents.push_back(this);
+    if (std::ssize(agents) > NavigationWorld::MaxAgents)
+        Log::Warning("{} will not walk: a scene has room for {} agents", Object().Path(), NavigationWorld::MaxAgents);
 }
 
 void NavigationAgent::OnDisable()

@@ -1,9 +1,11 @@
 #include "Engine/Navigation/NavigationMesh.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Navigation/NavigationObstacle.h"
 #include "Engine/Navigation/NavigationWorld.h"
 #include "Engine/Navigation/PathFinder.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Scene/World.h"
 
 namespace Engine {
 namespace {
@@ -41,6 +43,10 @@ void NavigationMesh::OnStart()
     for (const Solid* solid : solids) {
         if (!solid->Owner().Body())
             outlines.push_back(solid->Outline());
+    }
+    for (const Ref<NavigationObstacle>& obstacle : World::Current().FindAll<NavigationObstacle>()) {
+        if (obstacle->IsRunning() && Touch(obstacle->Outline().bounds, region))
+            outlines.push_back(obstacle->Outline());
     }
 
     auto mesh = BakeMesh(outlines, region, walker);

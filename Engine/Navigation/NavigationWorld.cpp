@@ -3,6 +3,7 @@
 #include "Engine/Assets/TypeCatalog.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Navigation/NavigationMesh.h"
+#include "Engine/Navigation/NavigationObstacle.h"
 #include "Engine/Navigation/PathFinder.h"
 
 #include <DetourCrowd.h>
@@ -73,7 +74,7 @@ void NavigationWorld::Forget(const NavigationMesh& source)
 
 void RegisterNavigationTypes(TypeCatalog& catalog)
 {
-    catalog.Add<NavigationMesh, NavigationAgent>();
+    catalog.Add<NavigationMesh, NavigationObstacle, NavigationAgent>();
 }
 
 } // namespace Engine

@@ -1,7 +1,6 @@
 #include "Engine/Physics/CharacterController.h"
 
 #include "Engine/Core/Clock.h"
-#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/RigidBody.h"
 
 #include <algorithm>
@@ -52,12 +51,8 @@ void CharacterController::Describe(Fields& fields)
 
 void CharacterController::Gather(const Convex& capsule, float reach)
 {
-    const Bounds extent = capsule.Extent();
-    std::vector<const Solid*>& solids = _surroundings.Solids();
-    PhysicsWorld::Current().FindSolids({extent.min - reach, extent.max + reach}, blockedBy, solids);
-    std::erase_if(solids, [this](const Solid* solid) {
-        const RigidBody* body = solid->Owner().Body();
-        return solid->Owner().Object().IsWithin(Object()) || (body && !body->IsKinematic());
+    _surroundings.Gather(capsule, reach, blockedBy, [this](const Collider& other) {
+        return other.Object().IsWithin(Object()) || (other.Body() && !other.Body()->IsKinematic());
     });
 }
 

@@ -24,8 +24,9 @@ bool IsCharacter(const Collider& collider)
 }
 
 /// Where on its axis a character holds something that is at `point`, if one is that near.
-std::optional<Vec3> HandNear(Vec3 point, std::vector<const Solid*>& solids)
+std::optional<Vec3> HandNear(Vec3 point)
 {
+    std::vector<const Solid*> solids;
     PhysicsWorld::Current().FindSolids({point - ArmsReach, point + ArmsReach}, LayerMask::Everything(), solids);
     const auto holder = std::ranges::find_if(solids, [](const Solid* solid) { return IsCharacter(solid->Owner()); });
     if (holder == solids.end())
@@ -46,8 +47,7 @@ void RigidBody::Rest()
 {
     _isFalling = false;
     _support = nullptr;
-    // Reading the pose is what makes the next move be reported.
-    Object().WorldMatrix();
+    AwaitNextMove();
 }
 
 void RigidBody::Describe(Fields& fields)
@@ -143,7 +143,7 @@ void RigidBody::LetGo()
     _speed = 0;
 
     // What appears beside a character was put there by it, and its arm does not reach through walls.
-    const Vec3 hand = HandNear(center, _surroundings.Solids()).value_or(center);
+    const Vec3 hand = HandNear(center).value_or(center);
     Convex ball{{&center, 1}, _ballRadius, hand - center};
     Gather(ball, glm::distance(hand, center) + ArmsReach);
     _surroundings.Advance(ball, center - hand);
@@ -154,10 +154,8 @@ void RigidBody::LetGo()
 
 void RigidBody::Gather(const Convex& ball, float reach)
 {
-    const Bounds extent = ball.Extent();
-    std::vector<const Solid*>& solids = _surroundings.Solids();
-    PhysicsWorld::Current().FindSolids({extent.min - reach, extent.max + reach}, LayerMask::Everything(), solids);
-    std::erase_if(solids, [](const Solid* solid) { return solid->Owner().Body() || IsCharacter(solid->Owner()); });
+    _surroundings.Gather(ball, reach, LayerMask::Everything(),
+                         [](const Collider& other) { return other.Body() || IsCharacter(other); });
 }
 
 void RigidBody::Shift(Vec3 offset)
@@ -165,6 +163,12 @@ void RigidBody::Shift(Vec3 offset)
     _isShifting = true;
     Object().SetPosition(Object().Position() + offset);
     _isShifting = false;
+    AwaitNextMove();
+}
+
+void RigidBody::AwaitNextMove()
+{
+    // An object reports a move only if its pose has been read since the last one.
     Object().WorldMatrix();
 }
 

@@ -33,6 +33,7 @@ private:
     void LetGo();
     void Gather(const Convex& ball, float reach);
     void Shift(Vec3 offset);
+    void AwaitNextMove();
 
     bool isKinematic = false;
 

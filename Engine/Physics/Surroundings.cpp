@@ -1,6 +1,6 @@
 #include "Engine/Physics/Surroundings.h"
 
-#include "Engine/Physics/SolidTree.h"
+#include "Engine/Physics/PhysicsWorld.h"
 
 #include <algorithm>
 
@@ -59,6 +59,11 @@ bool Surroundings::HasLevelTop(const Bump& bump, float leastNormalY)
     const Ray down{contact.point + inwards * EdgeInset + Axis::Up * ProbeHeight, -Axis::Up};
     const auto top = bump.solid->Cast(down, 0, 2 * ProbeHeight);
     return top && top->normal.y >= leastNormalY;
+}
+
+void Surroundings::FindAround(const Convex& shape, float reach, LayerMask layers)
+{
+    PhysicsWorld::Current().FindSolids(Reach(shape, Vec3(0), reach), layers, _solids);
 }
 
 Vec3 Surroundings::Deflect(Vec3 motion, Vec3 surface, const std::optional<Vec3>& previous)

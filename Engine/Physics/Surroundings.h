@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Physics/Solid.h"
+#include "Engine/Scene/Layers.h"
 
 namespace Engine {
 
@@ -14,8 +15,13 @@ public:
         const Solid* solid = nullptr;
     };
 
-    /// Fill it with everything that the coming moves can reach.
-    std::vector<const Solid*>& Solids() { return _solids; }
+    /// Collects what the shape can meet within `reach`, which the coming moves must not exceed.
+    template <class Ignores>
+    void Gather(const Convex& shape, float reach, LayerMask layers, const Ignores& ignores)
+    {
+        FindAround(shape, reach, layers);
+        std::erase_if(_solids, [&](const Solid* solid) { return ignores(solid->Owner()); });
+    }
 
     /// Moves the shape until it bumps into something.
     std::optional<Bump> Advance(Convex& shape, Vec3 motion) const;
@@ -47,6 +53,7 @@ public:
 private:
     static constexpr int MaxGlides = 4;
 
+    void FindAround(const Convex& shape, float reach, LayerMask layers);
     static Vec3 Deflect(Vec3 motion, Vec3 surface, const std::optional<Vec3>& previous);
 
     std::vector<const Solid*> _solids;

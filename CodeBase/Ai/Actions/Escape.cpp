@@ -42,29 +42,35 @@ void Escape::Describe(Engine::Fields& fields)
     fields.Optional("escapeTime", escapeTime).Optional("speed", speed);
 }
 
-float Escape::CalculateUtility(const Context& context) const
+void Escape::Initialize(const Context& context)
 {
-    return context.playerSensor->PlayerSpotted() || _escapeTimer > 0 ? 1 : 0;
+    _sensor = context.playerSensor;
+}
+
+float Escape::CalculateUtility(const Context&) const
+{
+    return _sensor->PlayerSpotted() || _escapeTimer > 0 ? 1 : 0;
 }
 
 void Escape::Enter(const Context& context)
 {
-    context.agent->SetSpeed(speed);
+    AiAction::Enter(context);
+    _agent->SetSpeed(speed);
     _escapeTimer = escapeTime;
 }
 
 void Escape::Execute(const Context& context, float deltaTime)
 {
-    _escapeTimer = context.playerSensor->PlayerSpotted() ? escapeTime : _escapeTimer - deltaTime;
-    context.ShowSpeed(glm::length(context.agent->Velocity()));
+    _escapeTimer = _sensor->PlayerSpotted() ? escapeTime : _escapeTimer - deltaTime;
+    ShowSpeed();
 
-    const Vec3 player = context.playerSensor->PlayerTransform()->Position();
+    const Vec3 player = _sensor->PlayerTransform()->Position();
     const Vec3 position = context.agentTransform->Position();
     auto goal = Sample(position + Engine::Normalized(position - player), GoalRadius);
     if (!goal)
         goal = WayOutOfCorner(context, player);
-    if (goal && context.agent->HasCompletePathTo(*goal))
-        context.agent->SetDestination(*goal);
+    if (goal && _agent->HasCompletePathTo(*goal))
+        _agent->SetDestination(*goal);
 }
 
 } // namespace CodeBase::Ai::Actions

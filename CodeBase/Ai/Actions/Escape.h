@@ -10,6 +10,7 @@ public:
     void Describe(Engine::Fields& fields) override;
     Engine::AssetPtr<AiAction> Copy() const override { return std::make_shared<Escape>(*this); }
 
+    void Initialize(const Context& context) override;
     float CalculateUtility(const Context& context) const override;
     void Enter(const Context& context) override;
     void Execute(const Context& context, float deltaTime) override;
@@ -17,6 +18,7 @@ public:
 private:
     float escapeTime = 3;
     float speed = 1;
+    Engine::Ref<PlayerSensor> _sensor;
     float _escapeTimer = 0;
 };
 

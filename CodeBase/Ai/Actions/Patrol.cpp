@@ -14,23 +14,32 @@ void Patrol::Describe(Engine::Fields& fields)
 
 void Patrol::Enter(const Context& context)
 {
-    context.agent->SetSpeed(speed);
+    AiAction::Enter(context);
+    _waypoints = context.waypoints;
+    _agent->SetSpeed(speed);
 }
 
-void Patrol::Execute(const Context& context, float deltaTime)
+void Patrol::Execute(const Context&, float deltaTime)
 {
-    Engine::NavigationAgent& agent = *context.agent;
     if (_isWaiting) {
         _waitTimer -= deltaTime;
         _isWaiting = _waitTimer > 0;
-        if (!_isWaiting && !context.waypoints.empty())
-            agent.SetDestination(Utility::ListExtension::RandomItem(context.waypoints)->Position());
-    } else if (agent.HasArrived()) {
+        if (!_isWaiting)
+            SetOff();
+    } else if (_agent->HasArrived()) {
         _isWaiting = true;
         _waitTimer = waitTime;
     }
     // Also while waiting: a flight may have interrupted the wait, and ends at a run.
-    context.ShowSpeed(glm::length(agent.Velocity()));
+    ShowSpeed();
+}
+
+void Patrol::SetOff()
+{
+    if (_waypoints.empty())
+        return;
+    _waypoint = Utility::ListExtension::RandomItem(_waypoints);
+    _agent->SetDestination(_waypoint->Position());
 }
 
 } // namespace CodeBase::Ai::Actions

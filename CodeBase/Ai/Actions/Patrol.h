@@ -15,10 +15,14 @@ public:
     void Execute(const Context& context, float deltaTime) override;
 
 private:
+    void SetOff();
+
     float weight = 0;
     float speed = 1;
     float waitTime = 2;
     float _waitTimer = 0;
+    std::vector<Engine::Ref<Engine::SceneObject>> _waypoints;
+    Engine::Ref<Engine::SceneObject> _waypoint;
     bool _isWaiting = false;
 };
 

@@ -15,6 +15,7 @@ void PlayerDetector::Construct(Player::Components::PlayerCharacter& playerCharac
     _playerCharacter = playerCharacter;
     _difficultyConfig = &difficultyConfig;
     _hideAndSeekSystem = &hideAndSeekSystem;
+    _isConstructed = true;
 }
 
 void PlayerDetector::Describe(Engine::Fields& fields)
@@ -28,7 +29,7 @@ void PlayerDetector::Describe(Engine::Fields& fields)
 
 void PlayerDetector::OnUpdate()
 {
-    if (_isActive && _playerCharacter && !_hideAndSeekSystem->IsPlayerHidden())
+    if (_isActive && _isConstructed && !_hideAndSeekSystem->IsPlayerHidden())
         _isPlayerSpotted = SeesPlayer();
 }
 

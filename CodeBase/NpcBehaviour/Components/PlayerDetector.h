@@ -45,6 +45,7 @@ private:
     Engine::Ref<Player::Components::PlayerCharacter> _playerCharacter;
     const Configs::DifficultyConfig* _difficultyConfig = nullptr;
     const HideAndSeek::IHideAndSeekSystem* _hideAndSeekSystem = nullptr;
+    bool _isConstructed = false;
     bool _isActive = false;
     bool _isPlayerSpotted = false;
 };

@@ -15,7 +15,7 @@ AnomalyCheckState::AnomalyCheckState(PushDownAutomata& pda, Anomaly::AnomalyTrig
 
 std::string AnomalyCheckState::Status() const
 {
-    return fmt::format("{:.1f}", _delay > 0 ? _trigger->Delay() / _delay : 0);
+    return fmt::format("{:.1f}", _progress);
 }
 
 void AnomalyCheckState::Enter()
@@ -30,6 +30,7 @@ void AnomalyCheckState::Update(float deltaTime)
     if (!HasArrived(deltaTime))
         return;
     _delay += deltaTime;
+    _progress = _delay > 0 ? _trigger->Delay() / _delay : 0;
     if (_delay >= _trigger->Delay()) {
         _trigger->Object().SetActive(false);
         Pda.Push<PatrolState>();

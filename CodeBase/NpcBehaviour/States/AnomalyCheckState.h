@@ -12,11 +12,12 @@ public:
     std::string Status() const override;
     void Enter() override;
     void Update(float deltaTime) override;
-    void Exit() override { _delay = 0; }
+    void Exit() override { _delay = _progress = 0; }
 
 private:
     Engine::Ref<Anomaly::AnomalyTrigger> _trigger;
     float _delay = 0;
+    float _progress = 0;
 };
 
 } // namespace CodeBase::NpcBehaviour::States

@@ -22,9 +22,9 @@ void CaughtPlayerState::Enter()
     Agent().SetEnabled(false);
     FacePlayer();
     Say(Phrases().CaughtPlayer());
-    _context.CaughtCamera.SetEnabled(true);
+    _camera.SetEnabled(true);
 
-    const auto clip = _context.CaughtClips.empty() ? nullptr : Utility::ListExtension::RandomItem(_context.CaughtClips);
+    const auto clip = _clips.empty() ? nullptr : Utility::ListExtension::RandomItem(_clips);
     _context.NpcProxy.NpcAnimator().UpdateLocomotionWeight({});
     _context.NpcProxy.NpcAnimator().PlayClip(clip);
     Report(clip ? clip->Length() : 0);

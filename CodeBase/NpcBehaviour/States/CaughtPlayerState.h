@@ -14,6 +14,9 @@ public:
 private:
     void FacePlayer();
     Engine::Task<> Report(float clipSeconds);
+
+    const Components::BehaviourComponent::Clips& _clips = _context.CaughtClips;
+    Engine::VirtualCamera& _camera = _context.CaughtCamera;
 };
 
 } // namespace CodeBase::NpcBehaviour::States

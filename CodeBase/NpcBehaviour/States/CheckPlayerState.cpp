@@ -16,7 +16,7 @@ constexpr float ProgressPerSecond = 0.25f;
 
 std::string CheckPlayerState::Status() const
 {
-    return fmt::format("{:.1f}", _delay * ProgressPerSecond);
+    return fmt::format("{:.1f}", _progress);
 }
 
 void CheckPlayerState::Enter()
@@ -28,6 +28,7 @@ void CheckPlayerState::Enter()
 void CheckPlayerState::Update(float deltaTime)
 {
     _delay += deltaTime;
+    _progress = _delay * ProgressPerSecond;
     // During the warning the NPC may still be on an earlier way, with doors to open.
     const bool isStanding = HasArrived(deltaTime);
     if (_delay < WarningSeconds)

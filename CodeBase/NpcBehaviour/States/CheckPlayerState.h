@@ -20,6 +20,7 @@ private:
 
     float _delay = 0;
     bool _hasMovePoint = false;
+    float _progress = 0;
 };
 
 } // namespace CodeBase::NpcBehaviour::States

@@ -11,7 +11,7 @@ PatrolWalkState::PatrolWalkState(PushDownAutomata& pda, int patrolPointIndex, fl
 
 std::string PatrolWalkState::Status() const
 {
-    return fmt::format("{:.1f}", _patrolTime / _duration);
+    return fmt::format("{:.1f}", _progress);
 }
 
 void PatrolWalkState::Update(float deltaTime)
@@ -23,15 +23,16 @@ void PatrolWalkState::Update(float deltaTime)
 bool PatrolWalkState::SpendTime(float deltaTime)
 {
     _patrolTime += deltaTime;
+    _progress = _patrolTime / _duration;
     return _patrolTime <= _duration;
 }
 
 void PatrolWalkState::Walk(float deltaTime)
 {
-    const auto& points = _context.NpcProxy.PatrolPoints();
-    if (_needNewPatrolPoint && !points.empty()) {
-        _patrolPointIndex = (_patrolPointIndex + 1) % static_cast<int>(points.size());
-        WalkTo(points[_patrolPointIndex]->Position());
+    if (_needNewPatrolPoint && !_patrolPoints.empty()) {
+        _patrolPointIndex = (_patrolPointIndex + 1) % static_cast<int>(_patrolPoints.size());
+        _point = _patrolPoints[_patrolPointIndex];
+        WalkTo(_point->Position());
     }
     _needNewPatrolPoint = HasArrived(deltaTime);
 }

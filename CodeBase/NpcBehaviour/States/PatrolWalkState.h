@@ -21,10 +21,13 @@ protected:
     void Walk(float deltaTime);
 
 private:
+    const std::vector<Engine::Ref<Engine::SceneObject>>& _patrolPoints = _context.NpcProxy.PatrolPoints();
     int _patrolPointIndex;
     float _duration;
     float _patrolTime = 0;
     bool _needNewPatrolPoint = false;
+    Engine::Ref<Engine::SceneObject> _point;
+    float _progress = 0;
 };
 
 } // namespace CodeBase::NpcBehaviour::States

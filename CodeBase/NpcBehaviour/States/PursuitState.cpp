@@ -23,7 +23,7 @@ void PursuitState::Enter()
 
 void PursuitState::Update(float deltaTime)
 {
-    const Engine::Vec3 player = _context.PlayerTransform.Position();
+    const Engine::Vec3 player = _player.Position();
     if (HasLostPlayer(deltaTime)) {
         Pda.Push<PursuitLostPlayerState>(player);
     } else if (CanCatch(player)) {
@@ -42,7 +42,7 @@ void PursuitState::Exit()
 
 bool PursuitState::HasLostPlayer(float deltaTime)
 {
-    const bool isSeen = _context.PlayerDetector.IsPlayerSpotted();
+    const bool isSeen = _playerObserver.IsPlayerSpotted();
     _lostDelay -= deltaTime;
     const bool isLost = !isSeen && _lostDelay <= 0;
     if (isSeen || isLost)
@@ -54,7 +54,7 @@ bool PursuitState::CanCatch(Engine::Vec3 player) const
 {
     const Engine::Vec3 head = _context.NpcProxy.Head().Position();
     return Agent().RemainingDistance() < Reach && glm::distance(head, player) <= Reach &&
-           Npc::RayReachesPlayer(head, player, Engine::Infinity, _context.PlayerDetector.Mask());
+           Npc::RayReachesPlayer(head, player, Engine::Infinity, _playerObserver.Mask());
 }
 
 } // namespace CodeBase::NpcBehaviour::States

@@ -17,6 +17,8 @@ private:
     bool HasLostPlayer(float deltaTime);
     bool CanCatch(Engine::Vec3 player) const;
 
+    const Engine::SceneObject& _player = _context.PlayerTransform;
+    const Components::PlayerDetector& _playerObserver = _context.PlayerDetector;
     float _lostDelay = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "CodeBase/Player/IPlayerHandler.h"
 #include "CodeBase/Player/IPlayerStateHandler.h"
 #include "CodeBase/Tweens/TweenComponent.h"
+#include "Engine/Cameras/CameraBrain.h"
 #include "Engine/Cameras/VirtualCamera.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/Widgets.h"
@@ -40,6 +41,7 @@ TEST(Hiding, OnlyAClickFromInsideBringsThePlayerOutEvenWhileTheDoorsAreStillClos
     game.RunFor(2);
     EXPECT_FALSE(IsHidden(game));
     EXPECT_TRUE(game.HasControl());
+    EXPECT_EQ(game.First<Engine::CameraBrain>().DefaultBlendTime(), 0);
     EXPECT_TRUE(IsWardrobeAtRest(game));
 }
 

@@ -2,6 +2,7 @@
 #include "CodeBase/Inventory/InventoryComponent.h"
 #include "CodeBase/Messages/MessageSender.h"
 #include "CodeBase/Npc/NpcAnimator.h"
+#include "CodeBase/Npc/NpcProxy.h"
 #include "CodeBase/NpcBehaviour/Components/DoorComponent.h"
 #include "CodeBase/NpcBehaviour/Components/NpcDecoy.h"
 #include "CodeBase/NpcBehaviour/Components/PlayerDetector.h"
@@ -9,8 +10,10 @@
 #include "CodeBase/Player/Components/PlayerCharacter.h"
 #include "CodeBase/PlayerTask/PlayerTaskHandler.h"
 #include "CodeBase/Tweens/TweenComponent.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Navigation/NavigationAgent.h"
+#include "Engine/Physics/Collider.h"
 #include "Tests/Support/Blocks.h"
 #include "Tests/Support/SceneText.h"
 #include "Tests/Support/Watchers.h"
@@ -258,6 +261,79 @@ TEST(Npc, LosesThePlayerFindsThemAgainAndAtLastPatrols)
     EXPECT_FALSE(MindOf(yard.ann).IsBusy());
     EXPECT_EQ(yard.Get<NavigationAgent>("/Ann").Speed(), 2);
     EXPECT_EQ(yard.music, "+-+-");
+}
+
+TEST(Npc, PursuerThatHasReachedItsGoalGoesOnAfterThePlayer)
+{
+    Yard yard;
+    yard.player.PlaceAt(Yard::BeforeAnn);
+    const auto& agent = yard.Get<NavigationAgent>("/Ann");
+    ASSERT_TRUE(yard.RunUntil([&] { return yard.ann.Position().z > 11; }));
+    // A step back at the last moment leaves the old destination within reach, and the player out of it.
+    while (agent.RemainingDistance() >= 1.5f)
+        yard.Step();
+    yard.player.PlaceAt({-1.5f, 0, 14.5f});
+    EXPECT_TRUE(yard.RunUntil([&] { return !yard.catches.empty(); }, 3));
+}
+
+TEST(Npc, PursuerIsNotToBeHadForChecksDecoysAnomaliesOrErrands)
+{
+    Yard yard(R"("npcSprintSpeed": 0.1, "playerCheckInterval": 3, "playerLostDelay": 12)", "6");
+    MindOf(yard.bob).SetIsBusy(true);
+    yard.player.PlaceAt(Yard::BeforeAnn);
+    ASSERT_EQ(yard.StoryUntil("Pursuit"), "'cookSpotted1' Pursuit");
+    yard.Get<NpcDecoy>("/Decoy").DrawAttention(yard.ann.Get<Npc::NpcProxy>());
+    yard.Object("/Vase/Fallen").SetActive(true);
+    yard.Step(2);
+    yard.player.PlaceAt(Yard::FarAway);
+    EXPECT_EQ(yard.StoryUntil("PursuitLostPlayer"), "PursuitLostPlayer");
+
+    MindOf(yard.ann).SetIsBusy(false);
+    yard.Step();
+    EXPECT_EQ(StateOf(yard.ann), "Main") << "the errand that fell due meanwhile";
+}
+
+TEST(Npc, CallForHelpTakesAPursuerOffTheChase)
+{
+    Yard yard(R"("npcSprintSpeed": 0.1)");
+    yard.player.PlaceAt(Yard::BeforeAnn);
+    ASSERT_EQ(yard.StoryUntil("Pursuit"), "'cookSpotted1' Pursuit");
+    MindOf(yard.bob).Context().OnNeedEnhancedPatrol();
+    yard.RunFor(4);
+    EXPECT_EQ(StateOf(yard.ann), "EnhancedPatrol");
+    EXPECT_FLOAT_EQ(yard.Get<NavigationAgent>("/Ann").Speed(), 0.1f);
+    EXPECT_EQ(yard.music, "+-");
+}
+
+TEST(Npc, DecoyCallsTheNamedNpcOrTheFirstIdleOne)
+{
+    for (const bool isNamed : {true, false}) {
+        Yard yard;
+        MindOf(yard.ann).SetIsBusy(!isNamed);
+        yard.Get<NpcDecoy>("/Decoy").DrawAttention(isNamed ? yard.bob.Get<Npc::NpcProxy>() : nullptr);
+        EXPECT_EQ(StateOf(yard.ann) + " " + StateOf(yard.bob), "Work CheckDecoy");
+    }
+}
+
+TEST(Npc, WalksAroundTheLeafOfAnOpenDoorAndIsHeardWalking)
+{
+    Yard yard;
+    yard.door.Open();
+    yard.RunFor(1);
+    const auto& feet = yard.Get<AudioSource>("/Ann/Feet");
+    EXPECT_FALSE(feet.IsPlaying());
+
+    yard.Get<NpcDecoy>("/Decoy").DrawAttention();
+    float nearest = Infinity;
+    bool wasHeard = false;
+    ASSERT_TRUE(yard.RunUntil([&] {
+        const Vec3 chest = yard.ann.Position() + Axis::Up;
+        nearest = std::min(nearest, glm::distance(chest, yard.Get<Collider>("/Door/Leaf").ClosestPoint(chest)));
+        wasHeard = wasHeard || feet.IsPlaying();
+        return chest.z < 3;
+    }));
+    EXPECT_GT(nearest, 0.2f);
+    EXPECT_TRUE(wasHeard);
 }
 
 TEST(Npc, CatchFreezesEveryoneUntilTheReset)

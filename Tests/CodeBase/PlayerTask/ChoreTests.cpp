@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/UI/UiImage.h"
 #include "Tests/Support/Chores.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/Widgets.h"
@@ -63,6 +64,33 @@ TEST(Chores, WeedsStayGoneWhenTheChoreIsLeftAndTakenUpAgain)
     EXPECT_FALSE(game.Object("/Done").IsActive());
     PullWeeds(game, "/Chore", 1);
     EXPECT_TRUE(game.Object("/Done").IsActive());
+}
+
+TEST(Chores, AWeedsBarShowsTheClicksBeforeTheLast)
+{
+    Game game(SceneWith("Weeds", R"("WeedingTaskComponent": {"clickCount": 4})"));
+    ASSERT_TRUE(AwaitChore(game));
+    for (const float share : {0.0f, 0.25f, 0.5f}) {
+        PullWeeds(game, "/Chore", 1);
+        EXPECT_EQ(game.Get<Engine::UiImage>("/Chore/Front1/Progress/Bar/Fill").FillAmount(), share);
+    }
+}
+
+TEST(Chores, EachIsFinishedByARewardedAdAndOnlyOnce)
+{
+    for (const char* chore : {"Fence", "Weeds", "Wood"}) {
+        Game game(SceneWith(chore));
+        ASSERT_TRUE(AwaitChore(game));
+        int completions = 0;
+        game.First<TaskComponent>().OnTaskEnded.Subscribe(&game.Object("/Done"), [&] { ++completions; });
+        for (int ad = 0; ad < 2; ++ad) {
+            game.hands.Press(Engine::Key::H);
+            game.CloseAd();
+            game.RunFor(0.5f);
+            EXPECT_EQ(completions, 1) << chore;
+        }
+        EXPECT_TRUE(game.Object("/Done").IsActive()) << chore;
+    }
 }
 
 TEST(Chores, HastyChopsDoNotCountAndASharpAxeLeadsToTheOtherEnding)
