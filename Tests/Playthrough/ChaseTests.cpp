@@ -99,6 +99,17 @@ TEST(Chase, HidingHelpsOnlyWhoWasNotSeenGoingIn)
     }
 }
 
+TEST(Chase, CannotBeSatOutAmongTheVegetables)
+{
+    Game game = Game::InScene("Scenes/Day");
+    SlipAway(game);
+    const Vec3 bed(9, 0, -13);
+    for (const Vec3 start : {Vec3(9, 0, -16), Vec3(6, 0, -15), Vec3(5.5f, 0, -13), Vec3(10, 0, -10.5f)}) {
+        game.player.PlaceAt(start);
+        EXPECT_FALSE(game.player.WalkTo(bed, 1));
+    }
+}
+
 TEST(DroppedItems, ComeToRestOnThePlayersSideOfEveryWallAndFloor)
 {
     Game game = Game::InScene("Scenes/Day");
