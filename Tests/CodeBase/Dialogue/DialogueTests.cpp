@@ -22,11 +22,13 @@ std::string Node(int id, std::string_view children, int key = 0)
 /// "/Ann" starts with node 1 and its children 2 and 3. At the end she hides "/Sign" and makes "/Gift" usable.
 std::string Ann(const std::string& nodes, bool canRunOnce = true)
 {
-    return BoxInReach("Ann", 0, fmt::format(R"("AudioSource": {{}}, "MessageSender": {{}},
+    return BoxInReach("Ann", 0,
+                      fmt::format(R"("AudioSource": {{}}, "MessageSender": {{}},
         "DialogueStarter": {{"canRunOnce": {}, "container": {{"type": "DialogueContainer", "startNode": {} "nodes": {}}}}},
         "DialogueEndEvent": {{"actions": [{{"target": "/Sign", "call": "SetActive", "with": false}}]}},
         "DialogEndInteractiveActivator": {{"interactiveObject": "/Gift"}},
-        "DialogueEndQuestCondition": {{"dialogueStarter": "."}})", canRunOnce, Node(1, "2, 3"), ListOf(nodes))) +
+        "DialogueEndQuestCondition": {{"dialogueStarter": "."}})",
+                                  canRunOnce, Node(1, "2, 3"), ListOf(nodes))) +
            R"({"name": "Sign"}, {"name": "Gift", "components": {"InteractiveObject": {"isActive": false}}},)";
 }
 

@@ -17,7 +17,8 @@ TEST(AddOns, AClosedObjectSpeaksRattlesAndRaisesItsEventOnce)
     Game game(ListOf(R"({"name": "Sign"},)" + BoxInReach("Door", 0, R"("AudioSource": {},
         "ClosedObjectMessage": {"messageSender": "/Gameplay/Thoughts", "closedSound": "Sounds/Locked"},
         "ClosedInteractionEvent": {"once": true, "onTried": [{"target": "/Sign", "call": "SetActive", "with": false}]},
-        "InteractiveObjectMessage": {"messageSender": "/Gameplay/Thoughts", "message": "Lines/one"})", true)));
+        "InteractiveObjectMessage": {"messageSender": "/Gameplay/Thoughts", "message": "Lines/one"})",
+                                                         true)));
     game.player.Use("/Door");
     EXPECT_EQ(game.Message(), "");
     EXPECT_TRUE(game.Get<AudioSource>("/Door").IsPlaying());

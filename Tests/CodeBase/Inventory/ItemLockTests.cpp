@@ -52,6 +52,7 @@ TEST(ItemLocks, FollowWhatIsHeld)
     const auto any = LockedBy(R"("HasOnOfItemsCondition")" + list);
     const std::string direct = R"("HasInventoryItemLock": {"requiredItems": [13, 14], "consumeItemAfterUse": true})";
 
+    // clang-format off
     const struct {
         std::string lock, acts;
         bool isClosed;
@@ -71,6 +72,7 @@ TEST(ItemLocks, FollowWhatIsHeld)
         {direct, "123a", false, "- Cheese Apple - - -"},
         {direct, "12!", true, "- - - - - -"},
     };
+    // clang-format on
     for (const auto& [lock, acts, isClosed, pockets] : cases) {
         SCOPED_TRACE(lock + " after " + acts);
         Doorway game(lock);

@@ -4,19 +4,22 @@ namespace CodeBase::Gameplay::Interactive::Components {
 
 void ClosedInteractionEvent::Describe(Engine::Fields& fields)
 {
-fields.Required("interactiveObject", interactiveObject, Engine::Sibling).Required("onTried", onTried).Optional("once", once);
+    fields.Required("interactiveObject", interactiveObject, Engine::Sibling)
+        .Required("onTried", onTried)
+        .Optional("once", once);
 }
 
 void ClosedInteractionEvent::OnCreate()
 {
-interactiveObject->OnTryingInteractionWhenClosed.Subscribe(this, &ClosedInteractionEvent::Tried);
+    interactiveObject->OnTryingInteractionWhenClosed.Subscribe(this, &ClosedInteractionEvent::Tried);
 }
 
 void ClosedInteractionEvent::Tried()
 {
-if (once && _isInteracting) return;
-_isInteracting = true;
-onTried();
+    if (once && _isInteracting)
+        return;
+    _isInteracting = true;
+    onTried();
 }
 
 } // namespace CodeBase::Gameplay::Interactive::Components

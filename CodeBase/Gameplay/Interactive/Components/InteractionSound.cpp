@@ -4,18 +4,22 @@ namespace CodeBase::Gameplay::Interactive::Components {
 
 void InteractionSound::Describe(Engine::Fields& fields)
 {
-fields.Required("interactiveObject", interactiveObject, Engine::Sibling).Required("audioSource", audioSource, Engine::Sibling).Required("clip", clip).Optional("playOnce", playOnce);
+    fields.Required("interactiveObject", interactiveObject, Engine::Sibling)
+        .Required("audioSource", audioSource, Engine::Sibling)
+        .Required("clip", clip)
+        .Optional("playOnce", playOnce);
 }
 
 void InteractionSound::OnCreate()
 {
-interactiveObject->OnInteracted.Subscribe(this, &InteractionSound::Interacted);
+    interactiveObject->OnInteracted.Subscribe(this, &InteractionSound::Interacted);
 }
 
 void InteractionSound::Interacted()
 {
-if (playOnce) interactiveObject->OnInteracted.Unsubscribe(this);
-audioSource->PlayOneShot(clip);
+    if (playOnce)
+        interactiveObject->OnInteracted.Unsubscribe(this);
+    audioSource->PlayOneShot(clip);
 }
 
 } // namespace CodeBase::Gameplay::Interactive::Components
