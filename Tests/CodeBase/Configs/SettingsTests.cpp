@@ -65,6 +65,15 @@ TEST(Settings, SavedValuesThatNoLongerFitFallBack)
     EXPECT_EQ(settings.InputSettings().lookSensX, 15);
 }
 
+TEST(Settings, WithoutActOneTheFirstActStandsIn)
+{
+    Stage stage(
+        WithBareMenu({.files = {{"Configs/DifficultyConfigsRepository.json", R"({"type": "DifficultyConfigsRepository",
+        "difficulties": [{"difficultyID": 4, "attemptsCount": 5}, {"difficultyID": 0}]})"}}}));
+    ASSERT_TRUE(RunUntilScene(stage, "Scenes/MainMenu"));
+    EXPECT_EQ(stage.Service<ISettingsProvider>().DifficultyConfig().AttemptsCount(), 5);
+}
+
 TEST(Settings, InputStartsFromThePlatformsEntryOrElseTheBuiltInValues)
 {
     for (const auto& [phone, expected] : {std::pair{true, 12.0f}, std::pair{false, 10.0f}}) {
