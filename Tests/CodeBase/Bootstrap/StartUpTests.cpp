@@ -2,10 +2,13 @@
 #include "CodeBase/Configs/Scenes/ISceneConfigs.h"
 #include "CodeBase/Configs/Settings/Audio/ISfxService.h"
 #include "CodeBase/SceneManagement/ISceneLoadService.h"
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Platform/AdManager.h"
 #include "Engine/Platform/Notifications.h"
+#include "Engine/Rendering/Quality.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Tests/Support/BareScenes.h"
 #include "Tests/Support/Ears.h"
@@ -48,6 +51,25 @@ TEST(StartUp, AFailedUnitEndsItAndSaysWhy)
     EXPECT_EQ(Engine::World::Current().SceneKey(), "Scenes/Startup");
     EXPECT_TRUE(stage.Logged("ConfigProxy is NOT loaded with time"));
     EXPECT_THAT(stage.TakeErrors(), HasSubstr("Configs/SfxRepository.json: sfx: unknown field"));
+}
+
+TEST(StartUp, EachSceneStartAppliesTheVolumesAgainButNotTheQualityOrTheLanguage)
+{
+    Stage stage(Tests::Setup{});
+    ASSERT_TRUE(RunUntilScene(stage, "Scenes/MainMenu"));
+    stage.RunFor(2);
+    auto& mixer = *Engine::AssetLibrary::Current().Load<Engine::AudioMixer>("AudioMixer");
+    mixer.SetParameter("Master", -20);
+    Engine::Quality::SetLevel(2);
+    Engine::Localization::Current().Select(Engine::Localization::Current().Locales()[1]);
+
+    stage.Service<SceneManagement::ISceneLoadService>().RestartScene();
+    ASSERT_TRUE(RunUntilScene(stage, "Scenes/Empty"));
+    ASSERT_TRUE(RunUntilScene(stage, "Scenes/MainMenu"));
+    stage.RunFor(1);
+    EXPECT_EQ(mixer.Parameter("Master"), 0);
+    EXPECT_EQ(Engine::Quality::Level(), 2);
+    EXPECT_EQ(&Engine::Localization::Current().SelectedLocale(), &Engine::Localization::Current().Locales()[1]);
 }
 
 class InTheMenu : public testing::Test {
