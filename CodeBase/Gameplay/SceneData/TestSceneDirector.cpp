@@ -146,6 +146,7 @@ void TestSceneDirector::PlayerCaught(Watcher& npc, float delay)
     _playerStateHandler->SetUiState(false);
     _playerHandler->PlayerCaught();
     ++_playerCaughtCount;
+    _hudProxy->MobileInput().Disable();
     _inventoryViewProxy->Hide();
     _hudProxy->HintView().Hide();
 
