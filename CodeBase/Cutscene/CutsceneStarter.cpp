@@ -10,9 +10,9 @@ void CutsceneStarter::Describe(Engine::Fields& fields)
         .Optional("tableEntryReference", tableEntryReference)
         .Optional("tableReference", tableReference)
         .Optional("onCutsceneStart", onCutsceneStart)
-        .Optional("localizedTimeline", _localizedTimeline)
+        .Optional("_localizedTimeline", _localizedTimeline)
         .Callable("Play", this, &CutsceneStarter::Play)
-        .Rule("localizedTimeline", [this](const Engine::Fields::Complain& complain) { CheckTimeline(complain); });
+        .Rule("_localizedTimeline", [this](const Engine::Fields::Complain& complain) { CheckTimeline(complain); });
 }
 
 void CutsceneStarter::OnCreate()

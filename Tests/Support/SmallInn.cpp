@@ -27,7 +27,7 @@ std::string SmallInn()
     }
     for (const int number : {1, 2, 3}) {
         objects += fmt::format(R"({{"name": "Ending{0}", "children": [{{"name": "Overlay"}}], "components": {{
-            "Director": {{}}, "CutsceneStarter": {{"localizedTimeline": "Curtains/long"}},
+            "Director": {{}}, "CutsceneStarter": {{"_localizedTimeline": "Curtains/long"}},
             "CutsceneEnding": {{"endingKey": "Hud/ending", "endingSprite": "Pictures/Endings/1", "endingNumber": {0},
                                 "cutseneHud": "Overlay"}}}}}},)",
                                number);

@@ -1,3 +1,4 @@
+#include "CodeBase/Collectibles/ICollectibleSystem.h"
 #include "CodeBase/Hud/HudProxy.h"
 #include "CodeBase/Player/Components/PlayerCharacter.h"
 #include "CodeBase/Player/IPlayerStateHandler.h"
@@ -65,6 +66,23 @@ TEST(Hud, TheWinnerViewShowsTheEndingAndItsTime)
     }
     EXPECT_EQ(TextOf("WinnerView/Number"), "2/5");
     EXPECT_EQ(TextOf("WinnerView/Description"), "Ending");
+}
+
+TEST(Hud, TheCollectibleCountShowsFoundOverTotalUntilTheFirstHideIsDue)
+{
+    Game game("[]");
+    auto& collectibles = game.Service<CodeBase::Collectibles::ICollectibleSystem>();
+    EXPECT_FALSE(IsShown("Collected"));
+
+    collectibles.OnItemCollected(10, 3);
+    EXPECT_EQ(TextOf("Collected/Count"), "3/10");
+    game.RunFor(2);
+    collectibles.OnItemCollected(10, 4);
+    EXPECT_EQ(TextOf("Collected/Count"), "4/10");
+    game.RunFor(0.9f);
+    EXPECT_TRUE(IsShown("Collected"));
+    game.RunFor(0.2f);
+    EXPECT_FALSE(IsShown("Collected")) << "the first notice's hide ends the second";
 }
 
 TEST(Hud, EveryTextFitsInEveryLanguage)
