@@ -4,6 +4,7 @@
 #include "CodeBase/Halloween/PuzzlePart.h"
 #include "CodeBase/Halloween/PuzzlePlace.h"
 #include "CodeBase/Utility/Extensions/ListExtension.h"
+#include "Engine/Core/Log.h"
 
 #include <algorithm>
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr char EndingCall[] = "ActivateHalloweenEnding";
 constexpr float EndingDelay = 1.5f;
+constexpr char PlacesProblem[] = "are fewer than the parts";
+constexpr char PartsProblem[] = "a partIndex names no piece of the picture";
 
 } // namespace
 
@@ -22,15 +25,29 @@ void PuzzleHandler::Describe(Engine::Fields& fields)
         .Required("endingCollider", endingCollider)
         .Required("halloweenView", halloweenView)
         .Callable(EndingCall, this, &PuzzleHandler::ActivateHalloweenEnding)
-        .Rule("places", "are fewer than the parts", [this] { return places.size() >= puzzleParts.size(); })
-        .Rule("puzzleParts", "a partIndex names no piece of the picture", [this] {
-            return std::ranges::all_of(puzzleParts,
-                                       [this](const auto& part) { return halloweenView->HasPart(part->PartIndex()); });
-        });
+        .Rule("places", PlacesProblem, [this] { return HasPlaceForEachPart(); })
+        .Rule("puzzleParts", PartsProblem, [this] { return HasPieceForEachPart(); });
+}
+
+bool PuzzleHandler::HasPlaceForEachPart() const
+{
+    return places.size() >= puzzleParts.size();
+}
+
+bool PuzzleHandler::HasPieceForEachPart() const
+{
+    return std::ranges::all_of(puzzleParts,
+                               [this](const auto& part) { return halloweenView->HasPart(part->PartIndex()); });
 }
 
 void PuzzleHandler::OnCreate()
 {
+    // Faulty data is logged, and the puzzle goes on as well as it can.
+    if (!HasPlaceForEachPart())
+        Engine::Log::Error("{}: places: {}", Object().Path(), PlacesProblem);
+    if (!HasPieceForEachPart())
+        Engine::Log::Error("{}: puzzleParts: {}", Object().Path(), PartsProblem);
+
     Utility::ListExtension::Shuffle(places);
     _maxCount = static_cast<int>(puzzleParts.size());
     for (std::size_t index = 0; index < puzzleParts.size(); ++index) {

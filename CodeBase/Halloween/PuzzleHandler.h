@@ -13,6 +13,8 @@ class PuzzleHandler : public Engine::Component {
 private:
     void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
+    bool HasPlaceForEachPart() const;
+    bool HasPieceForEachPart() const;
     void PuzzlePartCollected(PuzzlePart& part);
     void ActivateHalloweenEnding() { endingCollider->SetActive(true); }
 

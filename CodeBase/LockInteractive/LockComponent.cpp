@@ -37,17 +37,21 @@ void LockComponent::Describe(Engine::Fields& fields)
 
 void LockComponent::CheckCodes(const Engine::Fields::Complain& complain) const
 {
-    for (const Code& code : combinations) {
-        const std::string name = fmt::format("the code {}", fmt::join(code.combination, " "));
-        if (code.combination.size() > parts.size())
-            complain(fmt::format("{} has more digits than the lock has dials ({})", name, parts.size()));
-        for (std::size_t dial = 0; dial < std::min(code.combination.size(), parts.size()); ++dial) {
-            if (!parts[dial]->CanShow(code.combination[dial]))
-                complain(fmt::format("{} needs a digit that dial {} does not have", name, dial + 1));
-        }
-        if (code.codeHints.size() > lockHint->Count())
-            complain(fmt::format("{} has more hints than there are labels ({})", name, lockHint->Count()));
+    for (const Code& code : combinations)
+        CheckCode(code, complain);
+}
+
+void LockComponent::CheckCode(const Code& code, const Engine::Fields::Complain& complain) const
+{
+    const std::string name = fmt::format("the code {}", fmt::join(code.combination, " "));
+    if (code.combination.size() > parts.size())
+        complain(fmt::format("{} has more digits than the lock has dials ({})", name, parts.size()));
+    for (std::size_t dial = 0; dial < std::min(code.combination.size(), parts.size()); ++dial) {
+        if (!parts[dial]->CanShow(code.combination[dial]))
+            complain(fmt::format("{} needs a digit that dial {} does not have", name, dial + 1));
     }
+    if (code.codeHints.size() > lockHint->Count())
+        complain(fmt::format("{} has more hints than there are labels ({})", name, lockHint->Count()));
 }
 
 void LockComponent::OnCreate()
@@ -58,9 +62,23 @@ void LockComponent::OnCreate()
     }
     inspectionComponent->OnInteracted.Subscribe(this, &LockComponent::Enable);
     inspectionComponent->OnStopInteracting.Subscribe(this, &LockComponent::Disable);
-    if (combinations.empty())
+
+    // A code that cannot be dialled, or whose hint the labels cannot show, is never chosen.
+    std::vector<const Code*> fitting;
+    for (const Code& code : combinations) {
+        bool fits = true;
+        CheckCode(code, [&](std::string_view problem) {
+            Engine::Log::Error("{}: {}", Object().Path(), problem);
+            fits = false;
+        });
+        if (fits)
+            fitting.push_back(&code);
+    }
+    if (fitting.empty()) {
+        Engine::Log::Error("{}: no code fits the lock, so only an ad can open it", Object().Path());
         return;
-    _rightCode = &combinations[Engine::Random::Index(combinations.size())];
+    }
+    _rightCode = fitting[Engine::Random::Index(fitting.size())];
     lockHint->SetHints(*_rightCode);
 }
 

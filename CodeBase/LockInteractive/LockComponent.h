@@ -34,6 +34,7 @@ public:
 private:
     void Describe(Engine::Fields& fields) override;
     void CheckCodes(const Engine::Fields::Complain& complain) const;
+    void CheckCode(const Code& code, const Engine::Fields::Complain& complain) const;
     void OnCreate() override;
     void Enable();
     void Disable();

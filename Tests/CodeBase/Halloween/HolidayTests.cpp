@@ -50,7 +50,7 @@ TEST(Pumpkins, GatheringThePiecesLightsTheLanternThatEndsTheNight)
     EXPECT_TRUE(game.RunUntil([&] { return game.Service<Endings::ISceneEndingHandler>().HasEndingStarted(); }, 1));
 }
 
-TEST(Pumpkins, TooFewPlacesOrAPieceThatThePictureLacksAreReported)
+TEST(Pumpkins, TooFewPlacesOrAPieceThatThePictureLacksAreReportedAndLogged)
 {
     const std::pair<const char*, const char*> cases[] = {
         {R"("components": {"PuzzleHandler": {"places": ["Places/Well"]}})", "places: are fewer than the parts"},
@@ -60,7 +60,8 @@ TEST(Pumpkins, TooFewPlacesOrAPieceThatThePictureLacksAreReported)
         const std::string objects =
             fmt::format(R"({{"template": "Level/Endings"}}, {{"template": "Level/Pumpkins", {}}},)", change);
         EXPECT_THAT(FaultsOfScene(objects), testing::HasSubstr(fault));
-        const Game survivesIt(ListOf(objects));
+        Game survivesIt(ListOf(objects));
+        EXPECT_THAT(survivesIt.TakeErrors(), testing::HasSubstr(fault));
     }
 }
 

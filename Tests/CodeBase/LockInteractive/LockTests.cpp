@@ -123,7 +123,7 @@ TEST(CodeLock, ASolvedLockWithdrawsItsOfferAndNeverShutsTheLid)
     EXPECT_TRUE(shop.Get<CodeBase::Tweens::TweenComponent>("/Shop/Box/Lid").IsOpen());
 }
 
-TEST(CodeLock, ACodeThatDoesNotFitIsReportedAndDoesNoHarm)
+TEST(CodeLock, ACodeThatDoesNotFitIsReportedAndNeverChosen)
 {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"combination": [1, 2, 3, 4]})", "more digits than the lock has dials"},
@@ -134,14 +134,26 @@ TEST(CodeLock, ACodeThatDoesNotFitIsReportedAndDoesNoHarm)
         {"", "combinations: must not be empty"},
     };
     for (const auto& [code, fault] : cases) {
+        SCOPED_TRACE(fault);
         EXPECT_THAT(FaultsOfScene(StrongboxWith(code)), testing::HasSubstr(fault));
 
         Game game(ListOf(StrongboxWith(code)));
+        EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("no code fits the lock"));
         game.player.Use("/Box/Lock");
         WaitForCloseUp(game);
         ClickAt(game, PixelOf(game.Object("/Box/Lock/Dial1").Position()));
         game.RunFor(0.5f);
         EXPECT_FALSE(game.Get<LockComponent>("/Box/Lock").IsCompleted());
+    }
+
+    // Beside a code that fits, one that does not is left out, whatever the seed.
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        Game game(ListOf(StrongboxWith(R"({"combination": [1, 2, 3, 4]}, {"combination": [4, 2]})")), {.seed = seed});
+        EXPECT_THAT(game.TakeErrors(), testing::HasSubstr("the code 1 2 3 4 has more digits"));
+        const int third = game.Get<LockPart>("/Box/Lock/Dial3").CurrentValue();
+        game.player.Use("/Box/Lock");
+        DialCode(game, "/Box", {4, 2, third});
+        EXPECT_TRUE(game.Get<LockComponent>("/Box/Lock").IsCompleted());
     }
 }
 
