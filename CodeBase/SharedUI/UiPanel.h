@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/Component.h"
 
-namespace CodeBase::SharedUI {
+namespace CodeBase::SharedUi {
 
 /// The base of every panel, and by itself a group of widgets that comes and goes as one.
 class UiPanel : public Engine::Component {
@@ -19,5 +19,12 @@ protected:
         fields.Callable("Show", this, &UiPanel::Show).Callable("Hide", this, &UiPanel::Hide);
     }
 };
+
+} // namespace CodeBase::SharedUi
+
+namespace CodeBase::SharedUI {
+
+// The panels' base has a namespace of its own spelling; the rest of the shared UI reaches it under this one too.
+using SharedUi::UiPanel;
 
 } // namespace CodeBase::SharedUI

@@ -163,11 +163,17 @@ TEST_F(InTheMenu, ARewardIsPaidOnceAndOnlyToAnOwnerThatLives)
     platform.OnRewardedCompleted();
     EXPECT_EQ(outcomes, "paid unpaid ");
 
+    // A second request while the first ad is still up takes its place.
+    request();
+    ads.ShowRewarded({&owner, [&] { outcomes += "second "; }}, {});
+    platform.CloseCard(true);
+    EXPECT_EQ(outcomes, "paid unpaid unpaid second ");
+
     request();
     owner.Destroy();
     stage.Step();
     platform.CloseCard(true);
-    EXPECT_EQ(outcomes, "paid unpaid ");
+    EXPECT_EQ(outcomes, "paid unpaid unpaid second ");
 }
 
 TEST(AdController, WithAdsSwitchedOffItPaysAtOnceAndShowsNothing)

@@ -217,10 +217,22 @@ TEST_F(MainMenu, NoTextIsClippedInEitherLanguageOnAnyScreen)
 {
     profile.Write("preferences.json", AllCollected);
     Menu menu(profile);
-    const auto expectAllFits = [] {
+    // The banner lies under the menu's own screens, which must leave its tip readable.
+    const auto coversTheBanner = [](const char* card) {
+        if (!IsShown(card))
+            return false;
+        const Vec2 banner = glm::min(PointOn("Banner", {0, 0}), PointOn("Banner", {1, 1}));
+        const Vec2 bannerEnd = glm::max(PointOn("Banner", {0, 0}), PointOn("Banner", {1, 1}));
+        const Vec2 start = glm::min(PointOn(card, {0, 0}), PointOn(card, {1, 1}));
+        const Vec2 end = glm::max(PointOn(card, {0, 0}), PointOn(card, {1, 1}));
+        return glm::all(glm::lessThan(glm::max(banner, start), glm::min(bannerEnd, end)));
+    };
+    const auto expectAllFits = [&] {
         for (const glm::ivec2 size : {glm::ivec2(2340, 1080), {1920, 1080}, {1024, 768}, {1280, 720}}) {
             Screen::Current().Resize(size.x, size.y);
             EXPECT_EQ(ClippedTexts(), "") << size.x;
+            for (const char* card : {"SettingsView/Card", "CollectiblesView/Card"})
+                EXPECT_FALSE(coversTheBanner(card)) << card << " at " << size.x;
         }
     };
     for (const Locale& locale : Localization::Current().Locales()) {
