@@ -119,6 +119,10 @@ SOUNDS = {
     "Hen": (NORMAL, hen),
     "VaseFall": (LOUD, vase_fall),
     "Spark": (NORMAL, spark),
+    "Strike": (NORMAL, lambda: mix(*[(t, 1 - t, mix((0, 0.6, clink(2900, 0.05)), (0, 1, faded(crackle(0.14, 2500, 9000, 900)))))
+                                     for t in (0, 0.18, 0.33)])),
+    "Kindle": (QUIET, lambda: mix((0, 0.8, swish(0.45, 150, 1100)),
+                                  (0.12, 0.6, faded(crackle(0.6, 900, 5000, 70) * contour(0.6, 1, 0))))),
     "Winch": (NORMAL, winch),
     "Gate": (LOUD, lambda: mix((0, 0.9, clink(410, 0.3)), (0.15, 0.7, squeak(1.5, (50, 240, 330, 280, 90), 660, 1400)),
                                (1.6, 0.9, knock(75, 0.4)), (1.62, 0.4, clink(350, 0.4)))),

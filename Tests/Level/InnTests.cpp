@@ -1,5 +1,6 @@
 #include "CodeBase/HideAndSeek/IHideAndSeekSystem.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Localization/LocalizedString.h"
 #include "Engine/Navigation/NavigationWorld.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/WorldRoot.h"
@@ -144,6 +145,30 @@ TEST(Inn, WatchersCanFollowThePlayerIntoEveryCorner)
         EXPECT_TRUE(navigation.Sample(corner, 0.25f)) << name;
         EXPECT_TRUE(navigation.HasCompletePath({0, 0, -16}, corner)) << name;
     }
+}
+
+TEST(Inn, TheTinderboxLightsTheMantelCandlesAndTheCandlesTheHearth)
+{
+    Game game(R"([{"template": "Level/Inn"}, {"template": "Level/Fireside"}])");
+    const auto says = [&](const char* key) { return game.Message() == Engine::LocalizedString("Story", key).Text(); };
+    const auto lit = [&](const std::string& name) { return game.Object("/Fireside/" + name + "/Flame").IsActive(); };
+    const Engine::SceneObject& fire = game.Object("/Inn/Taproom/Hearth/Fire");
+    game.player.PlaceAt({-5.3f, 0, 3.6f}, 270);
+
+    game.player.Use("/Fireside/Candle2");
+    EXPECT_TRUE(says("candleUnlit")) << game.Message();
+    EXPECT_FALSE(lit("Candle2"));
+
+    game.player.Use("/Fireside/Tinderbox");
+    EXPECT_TRUE(lit("Tinderbox"));
+    // A lit candle cannot be used again, so a second go at one leaves the count of lit candles alone.
+    for (const char* candle : {"Candle1", "Candle1", "Candle2", "Candle3"}) {
+        EXPECT_FALSE(fire.IsActive()) << "before " << candle;
+        game.player.Use(std::string("/Fireside/") + candle);
+        EXPECT_TRUE(lit(candle));
+    }
+    EXPECT_TRUE(fire.IsActive());
+    EXPECT_TRUE(says("fireLit")) << game.Message();
 }
 
 TEST(Inn, EverySignFitsItsBoardInEveryLanguage)

@@ -23,10 +23,10 @@ using Engine::Vec3;
 constexpr char InnWithQuests[] = R"([
     {"template": "Level/Gameplay", "arguments": {"spawnPosition": [-11, 0, -12.4]}},
     {"components": {"NavigationMesh": {"center": [0, 2.5, 0], "size": [39.6, 6, 39.6]}}},
-    {"template": "Level/Yard"}, {"template": "Level/Inn"}, {"template": "Level/Shed"}, {"template": "Level/Doors"},
-    {"template": "Level/Endings"}, {"template": "Level/Items"}, {"template": "Level/Collectibles"},
-    {"template": "Level/Crows"}, {"template": "Level/Quests", "overrides": {"Axe/Grindstone": {
-        "components": {"InteractiveObjectEvent": null}}}}])";
+    {"template": "Level/Yard"}, {"template": "Level/Inn"}, {"template": "Level/Fireside"}, {"template": "Level/Shed"},
+    {"template": "Level/Doors"}, {"template": "Level/Endings"}, {"template": "Level/Items"},
+    {"template": "Level/Collectibles"}, {"template": "Level/Crows"},
+    {"template": "Level/Quests", "overrides": {"Axe/Grindstone": {"components": {"InteractiveObjectEvent": null}}}}])";
 
 /// The inn with its items and quests, and nobody in it to interfere. Walks are skipped, but must be possible.
 class Inn : public Game {
