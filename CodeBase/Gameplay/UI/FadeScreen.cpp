@@ -3,6 +3,8 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/UI/CanvasGroup.h"
 
+#include <algorithm>
+
 namespace CodeBase::Gameplay::UI {
 namespace {
 
@@ -27,9 +29,11 @@ Engine::Task<> FadeScreen::Show(float duration)
 
 Engine::Task<> FadeScreen::Fade(float from, float to, float seconds)
 {
-    for (float elapsed = 0; elapsed < seconds; elapsed += Engine::Time::RealDelta()) {
-        canvasGroup->SetAlpha(Engine::Lerp(from, to, elapsed / seconds));
+    canvasGroup->SetAlpha(from);
+    for (float elapsed = 0; elapsed < seconds;) {
         co_await Engine::NextFrame();
+        elapsed += Engine::Time::RealDelta();
+        canvasGroup->SetAlpha(Engine::Lerp(from, to, std::clamp(elapsed / seconds, 0.0f, 1.0f)));
     }
     canvasGroup->SetAlpha(to);
 }
