@@ -15,7 +15,7 @@ void LookAtPointComponent::Describe(Engine::Fields& fields)
 
 void LookAtPointComponent::OnCreate()
 {
-    interactiveObject->OnInteracted.Subscribe(this, [this] { OnUsed(*this); });
+    interactiveObject->OnInteracted.Subscribe(this, [this] { OnStart(*this); });
 }
 
 void LookAtPointComponent::StartLooking()

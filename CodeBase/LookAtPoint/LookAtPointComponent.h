@@ -13,7 +13,7 @@ namespace CodeBase::LookAtPoint {
 class LookAtPointComponent : public Engine::Component {
 public:
     /// The point has been used. Whoever accepts that answers with `StartLooking`.
-    Engine::Event<LookAtPointComponent&> OnUsed;
+    Engine::Event<LookAtPointComponent&> OnStart;
     Engine::Event<LookAtPointComponent&> OnEnd;
     Engine::Event<> OnInterrupt;
 

@@ -26,7 +26,7 @@ LookAtPointSystem::LookAtPointSystem(SharedUI::CloseViewProxy& closeViewProxy,
 void LookAtPointSystem::Construct()
 {
     for (const auto& point : _lookAtPoints) {
-        point->OnUsed.Subscribe(this, &LookAtPointSystem::Start);
+        point->OnStart.Subscribe(this, &LookAtPointSystem::Start);
         point->OnInterrupt.Subscribe(this, &LookAtPointSystem::End);
     }
     _playerHandler.OnPlayerCaught.Subscribe(this, &LookAtPointSystem::End);
