@@ -12,7 +12,8 @@ namespace CodeBase::LookAtPoint {
 /// A spot, such as a keyhole, from which the player looks through a fixed camera.
 class LookAtPointComponent : public Engine::Component {
 public:
-    /// The point has been used. Whoever accepts that answers with `StartLooking`.
+    /// The point has been used. Whoever accepts that answers with `StartLooking`. The event hides the engine's start
+    /// callback of the same name, which this component has no use for.
     Engine::Event<LookAtPointComponent&> OnStart;
     Engine::Event<LookAtPointComponent&> OnEnd;
     Engine::Event<> OnInterrupt;
