@@ -192,6 +192,8 @@ void TestSceneDirector::GetAdditionalLife()
     Engine::Time::SetScale(1);
     onReceiveAdditionalLife();
     _hudProxy->WinnerView().Hide();
+    // The offer's hold keeps the player out of the controls until the chore has been handed over. The view goes to
+    // the chore's camera in a cut, as after any other catch, and does not glide there from the catch behind the fade.
     _playerStateHandler->SetCameraBlending(0);
     OnSetPlayerNewTask(ShortestDelay, false, true);
 }
