@@ -7,13 +7,13 @@
 
 void CrowsEffect::PlayFx()
 {
+    if (!_fxPlayPoints.empty()) {
+        const int perch = Engine::Random::EffectsStream().Next(static_cast<int>(_fxPlayPoints.size()));
+        _fxSystem->Object().SetPose(*_fxPlayPoints[static_cast<std::size_t>(perch)]);
+        _fxSystem->Play();
+        _fxSource->Play();
+    }
     DrawPause();
-    if (_fxPlayPoints.empty())
-        return;
-    const int perch = Engine::Random::EffectsStream().Next(static_cast<int>(_fxPlayPoints.size()));
-    _fxSystem->Object().SetPose(*_fxPlayPoints[static_cast<std::size_t>(perch)]);
-    _fxSystem->Play();
-    _fxSource->Play();
 }
 
 void CrowsEffect::Describe(Engine::Fields& fields)
