@@ -10,6 +10,8 @@ namespace {
 constexpr float ShortestMotion = 1e-5f;
 constexpr float EdgeInset = 0.01f;
 constexpr float ProbeHeight = 0.05f;
+// Anything that the shape would leave upwards or downwards holds it up or down, so it stays.
+constexpr float BesideNormalY = 0.05f;
 
 Bounds Reach(const Convex& shape, Vec3 motion, float margin)
 {
@@ -48,6 +50,17 @@ void Surroundings::PushOut(Convex& shape) const
                   [](const Bump& bump) { return std::optional(bump.contact.normal); });
         }
     }
+}
+
+bool Surroundings::LetThrough(const Convex& shape)
+{
+    const Bounds reach = Reach(shape, Vec3(0), 0);
+    return std::erase_if(_solids, [&](const Solid* solid) {
+               if (!Touch(solid->Extent(), reach))
+                   return false;
+               const Contact contact = Nearest(shape, solid->Shape());
+               return contact.distance < 0 && std::abs(contact.normal.y) < BesideNormalY;
+           }) > 0;
 }
 
 bool Surroundings::HasLevelTop(const Bump& bump, float leastNormalY)
