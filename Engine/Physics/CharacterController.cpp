@@ -33,9 +33,8 @@ void CharacterController::Move(Vec3 motion)
 
     Gather(capsule, glm::length(motion) + stepOffset + radius);
     const Convex unpushed = capsule;
-    _surroundings.PushOut(capsule);
     // Pushed back each frame, it could never get out.
-    if (_surroundings.LetThrough(capsule))
+    if (_surroundings.PushOut(capsule) && _surroundings.LetThrough(capsule))
         capsule = unpushed;
     Walk(capsule, {motion.x, 0, motion.z});
     _isGrounded = Fall(capsule, {0, motion.y, 0});

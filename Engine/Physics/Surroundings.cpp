@@ -39,17 +39,20 @@ std::optional<Surroundings::Bump> Surroundings::Advance(Convex& shape, Vec3 moti
     return first;
 }
 
-void Surroundings::PushOut(Convex& shape) const
+bool Surroundings::PushOut(Convex& shape) const
 {
     const Bounds reach = Reach(shape, Vec3(0), Skin / 2);
+    bool pushed = false;
     for (const Solid* solid : _solids) {
         if (!Touch(solid->Extent(), reach))
             continue;
         if (const Contact contact = Nearest(shape, solid->Shape()); contact.distance < Skin / 2) {
             Slide(shape, contact.normal * (Skin - contact.distance),
                   [](const Bump& bump) { return std::optional(bump.contact.normal); });
+            pushed = true;
         }
     }
+    return pushed;
 }
 
 bool Surroundings::LetThrough(const Convex& shape)
