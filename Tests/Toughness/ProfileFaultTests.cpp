@@ -152,6 +152,8 @@ TEST_P(ProfileFaults, LoseNothingSavedAreLoggedAndPlayGoesOn)
         } catch (const std::exception& error) {
             findings = error.what();
         }
+        if (testing::Test::HasFailure())
+            findings += "the game's process failed a check, as printed above\n";
         const bool written = write(report[1], findings.data(), findings.size()) == ssize_t(findings.size());
         _exit(written ? 0 : 1);
     }
