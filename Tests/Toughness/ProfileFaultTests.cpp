@@ -1,7 +1,6 @@
 // A profile on a disk that fills up or turns read-only in the middle of a game.
 #include "CodeBase/Collectibles/ICollectibleSystem.h"
 #include "Engine/Platform/AtomicFile.h"
-#include "Engine/Platform/Preferences.h"
 #include "Tests/Support/Game.h"
 
 #include <gtest/gtest.h>
