@@ -26,6 +26,16 @@ void CheckAsset(Asset& asset, SceneBuilder& builder)
     }
 }
 
+bool IsScene(AssetLibrary& library, const std::string& key)
+{
+    try {
+        return dynamic_cast<const Scene*>(library.Load<Asset>(key).get()) != nullptr;
+    } catch (const DataError&) {
+        // It cannot be read at all, which is reported under its own name.
+        return true;
+    }
+}
+
 void CheckProject(AssetLibrary& library, std::vector<std::string>& faults)
 {
     const Project& project = library.Settings();
@@ -33,8 +43,11 @@ void CheckProject(AssetLibrary& library, std::vector<std::string>& faults)
         if (!library.Contains(key))
             faults.push_back(fmt::format("{}: {}: no asset \"{}\"", project.File(), field, key));
     };
-    for (const std::string& scene : project.scenes)
+    for (const std::string& scene : project.scenes) {
         expect("scenes", scene);
+        if (library.Contains(scene) && !IsScene(library, scene))
+            faults.push_back(fmt::format("{}: scenes: \"{}\" is no scene", project.File(), scene));
+    }
     for (const auto& [shortKey, key] : project.keys)
         expect("keys." + shortKey, key);
 }

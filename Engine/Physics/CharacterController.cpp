@@ -32,7 +32,10 @@ void CharacterController::Move(Vec3 motion)
     Convex capsule{ends, radius};
 
     Gather(capsule, glm::length(motion) + stepOffset + radius);
-    _surroundings.PushOut(capsule);
+    const Convex unpushed = capsule;
+    // Pushed back each frame, it could never get out.
+    if (_surroundings.PushOut(capsule) && _surroundings.LetThrough(capsule))
+        capsule = unpushed;
     Walk(capsule, {motion.x, 0, motion.z});
     _isGrounded = Fall(capsule, {0, motion.y, 0});
 

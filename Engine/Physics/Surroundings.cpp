@@ -10,6 +10,8 @@ namespace {
 constexpr float ShortestMotion = 1e-5f;
 constexpr float EdgeInset = 0.01f;
 constexpr float ProbeHeight = 0.05f;
+// Anything that the shape would leave upwards or downwards holds it up or down, so it stays.
+constexpr float BesideNormalY = 0.05f;
 
 Bounds Reach(const Convex& shape, Vec3 motion, float margin)
 {
@@ -37,17 +39,31 @@ std::optional<Surroundings::Bump> Surroundings::Advance(Convex& shape, Vec3 moti
     return first;
 }
 
-void Surroundings::PushOut(Convex& shape) const
+bool Surroundings::PushOut(Convex& shape) const
 {
     const Bounds reach = Reach(shape, Vec3(0), Skin / 2);
+    bool pushed = false;
     for (const Solid* solid : _solids) {
         if (!Touch(solid->Extent(), reach))
             continue;
         if (const Contact contact = Nearest(shape, solid->Shape()); contact.distance < Skin / 2) {
             Slide(shape, contact.normal * (Skin - contact.distance),
                   [](const Bump& bump) { return std::optional(bump.contact.normal); });
+            pushed = true;
         }
     }
+    return pushed;
+}
+
+bool Surroundings::LetThrough(const Convex& shape)
+{
+    const Bounds reach = Reach(shape, Vec3(0), 0);
+    return std::erase_if(_solids, [&](const Solid* solid) {
+               if (!Touch(solid->Extent(), reach))
+                   return false;
+               const Contact contact = Nearest(shape, solid->Shape());
+               return contact.distance < 0 && std::abs(contact.normal.y) < BesideNormalY;
+           }) > 0;
 }
 
 bool Surroundings::HasLevelTop(const Bump& bump, float leastNormalY)

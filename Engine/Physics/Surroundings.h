@@ -43,8 +43,12 @@ public:
         }
     }
 
-    /// Pushes the shape out of what has moved into it, as far as the other solids let it go.
-    void PushOut(Convex& shape) const;
+    /// Pushes the shape out of what has moved into it, as far as the other solids let it go. False if nothing had.
+    bool PushOut(Convex& shape) const;
+    /// Leaves out of the coming moves what stands beside the shape and is still inside it after `PushOut`: something
+    /// such as a door has pushed it where there is no room to get out of the way, and the way out leads through it.
+    /// False if there is no such thing.
+    bool LetThrough(const Convex& shape);
 
     /// Whether the touched solid, seen from above, is no steeper there than a normal of height `leastNormalY`.
     /// On the edge of a step, the contact's own normal says nothing about that.

@@ -54,15 +54,20 @@ TEST(Program, IgnoresWhatEditorsLeaveBehindButRefusesTwoFilesOfOneKey)
 
 TEST(Program, ABrokenFirstSceneFailsTheCheckAndTheStart)
 {
-    const TemporaryFolder assets, profile;
-    assets.Write("Project.json", R"({"type": "Project", "title": "Test", "scenes": ["First"]})");
-    assets.Write("First.json", R"({"type": "Scene", "objects": [{"name": "Thing", "positon": 1}]})");
-
-    for (const std::string mode : {"--check", "--headless"}) {
-        const ShellResult run =
-            RunShell("tiptoe " + mode + " --assets " + assets.Path() + " --profile " + profile.Path());
-        EXPECT_EQ(run.status, 1);
-        EXPECT_THAT(run.output, HasSubstr("First.json: /Thing: positon: unknown field"));
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"type": "Scene", "objects": [{"name": "Thing", "positon": 1}]})",
+         "First.json: /Thing: positon: unknown field"},
+        {R"({"type": "Template", "name": "Thing"})", "First\" is no scene"}};
+    for (const auto& [first, fault] : cases) {
+        const TemporaryFolder assets, profile;
+        assets.Write("Project.json", R"({"type": "Project", "title": "Test", "scenes": ["First"]})");
+        assets.Write("First.json", first);
+        for (const std::string mode : {"--check", "--headless"}) {
+            const ShellResult run =
+                RunShell("tiptoe " + mode + " --assets " + assets.Path() + " --profile " + profile.Path());
+            EXPECT_EQ(run.status, 1) << first;
+            EXPECT_THAT(run.output, mode == "--check" ? HasSubstr(fault) : HasSubstr("First")) << run.output;
+        }
     }
 }
 

@@ -4,9 +4,11 @@
 #include "CodeBase/Player/Components/PlayerCharacter.h"
 #include "CodeBase/Player/IPlayerHandler.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Host/HouseAds.h"
 #include "Engine/Input/InputDevices.h"
 #include "Engine/Navigation/NavigationWorld.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Platform/AdManager.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/UI/Widget.h"
@@ -37,10 +39,10 @@ void Monkey::Act()
         int weight;
     };
     static constexpr Gesture Gestures[] = {
-        {&Monkey::PressButton, 22},  {&Monkey::HoldOrRelease, 5}, {&Monkey::Walk, 8},     {&Monkey::Turn, 8},
-        {&Monkey::ClickAnywhere, 9}, {&Monkey::ClickWidget, 12},  {&Monkey::Drag, 4},     {&Monkey::Touch, 6},
-        {&Monkey::TiltOrScroll, 2},  {&Monkey::Resize, 1},        {&Monkey::Minimise, 1}, {&Monkey::Stutter, 1},
-        {&Monkey::Wait, 7},          {&Monkey::Visit, 14}};
+        {&Monkey::PressButton, 21},  {&Monkey::HoldOrRelease, 5}, {&Monkey::Walk, 8},         {&Monkey::Turn, 8},
+        {&Monkey::ClickAnywhere, 9}, {&Monkey::ClickWidget, 12},  {&Monkey::Drag, 4},         {&Monkey::Touch, 6},
+        {&Monkey::TiltOrScroll, 2},  {&Monkey::Resize, 1},        {&Monkey::Minimise, 1},     {&Monkey::Stutter, 1},
+        {&Monkey::Wait, 7},          {&Monkey::Visit, 14},        {&Monkey::LoseOrFindAds, 1}};
 
     int lot = _random.Next(100);
     const Gesture* gesture = Gestures;
@@ -172,6 +174,17 @@ void Monkey::Wait()
     Note("wait");
     // The long wait sees a rewarded ad to its end.
     _game.RunFor(_random.Range(0, OneIn(3) ? 5 : 1));
+}
+
+void Monkey::LoseOrFindAds()
+{
+    // As on a phone that loses its network, between ads.
+    const auto providers = World::Current().FindAll<HouseAds>();
+    if (providers.empty() || !providers.front()->IsRunning() || AdManager::Current().IsCardUp())
+        return;
+    _adsAreLost = !_adsAreLost;
+    Note(_adsAreLost ? "no ad is ready from now on" : "ads are ready again");
+    AdManager::Current().SetProvider(_adsAreLost ? nullptr : providers.front().Get());
 }
 
 void Monkey::Visit()

@@ -33,6 +33,7 @@ private:
     void Minimise();
     void Stutter();
     void Wait();
+    void LoseOrFindAds();
     /// Appears beside something usable and uses it; walking at random would hardly ever find one.
     void Visit();
 
@@ -47,6 +48,7 @@ private:
     WholeGame& _game;
     Engine::RandomGenerator _random;
     std::deque<std::string> _diary;
+    bool _adsAreLost = false;
 };
 
 } // namespace Tests

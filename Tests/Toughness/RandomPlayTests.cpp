@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace Tests {
 namespace {
 
@@ -90,6 +92,7 @@ protected:
         ASSERT_EQ(World::Current().SceneKey(), night ? "Scenes/Night" : "Scenes/Day");
 
         Monkey monkey(game, seed);
+        const double start = Time::RealNow();
         for (const auto end = Time::Frame() + frames; Time::Frame() < end;) {
             for (int gesture = 0; gesture < GesturesPerBout; ++gesture) {
                 monkey.Act();
@@ -98,6 +101,8 @@ protected:
             ASSERT_TRUE(PlayerCanPlayOn(game)) << monkey.Diary();
             ASSERT_TRUE(NothingHasLeftTheLevel(game)) << monkey.Diary();
         }
+        if (WantsLongRuns())
+            std::cout << fmt::format("seed {}: {:.0f} s of play\n", seed, Time::RealNow() - start) << std::flush;
     }
 };
 

@@ -30,8 +30,8 @@ constexpr float LongestWait = 90;
 constexpr float ReactionSeconds = 0.25f;
 constexpr char WalkingStick[] = "TouchControls/Stick";
 constexpr int Thumb = 99;
-constexpr std::string_view WaysOn[] = {"Close", "No",   "Next",    "Skip", "Exit",
-                                       "Leave", "Back", "Restart", "Play", "Option0"};
+constexpr std::string_view WaysOn[] = {"Close", "Dismiss", "No",      "Next", "Skip",   "Exit",
+                                       "Leave", "Back",    "Restart", "Play", "Option0"};
 
 } // namespace
 

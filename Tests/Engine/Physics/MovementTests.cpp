@@ -148,3 +148,19 @@ TEST(FallingBody, FallsAgainWithoutItsSupportAndIsNoObstacle)
     yard.key.Object().SetLocalScale(Vec3(40));
     EXPECT_NEAR(yard.Walk({0, 0, 2}, 2).z, 4, 0.01f);
 }
+
+TEST(Character, WalksOutThroughADoorThatHasPinnedItInANook)
+{
+    // A nook as wide as the walker, which a door closes as far as it can go.
+    Yard yard(Block("North", {0, 2, 0.33f}, {2, 4, 0.04f}) + Block("East", {0.33f, 2, -1}, {0.04f, 4, 2.7f}) +
+              Block("West", {-0.33f, 2, -1}, {0.04f, 4, 2.7f}) + Block("Door", {0, 1, -1}, {0.62f, 2, 0.06f}));
+    for (float z = -1; z < -0.2f; z += 0.04f) {
+        yard.Object("/Door").SetPosition({0, 1, z});
+        yard.Walk({}, FrameSeconds);
+    }
+    const Vec3 pinned = yard.walker.Object().Position();
+    ASSERT_GT(pinned.z, -0.1f);
+    for (const Vec3 velocity : {Vec3(2, 0, 0), Vec3(-2, 0, 0), Vec3(0, 0, 2)})
+        EXPECT_LT(glm::distance(yard.Walk(velocity, 0.5f), pinned), 0.05f) << "through a wall";
+    EXPECT_LT(yard.Walk({0, 0, -2}, 1).z, -1);
+}
