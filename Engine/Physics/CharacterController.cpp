@@ -11,6 +11,10 @@ namespace {
 
 // Contacts that lean less than this hold nothing up: they are walls, whatever is on top of them.
 constexpr float LeastSupportY = 0.05f;
+// A step is climbed only if climbing leads further than sliding along its riser. Taken in one long stride, as in a slow
+// frame, the climb meets the next riser too and loses that race, so long moves are walked in short strides.
+constexpr float LongestStride = 0.1f;
+constexpr int MostStrides = 8;
 
 float FeetOf(const Convex& capsule)
 {
@@ -36,8 +40,12 @@ void CharacterController::Move(Vec3 motion)
     // Pushed back each frame, it could never get out.
     if (_surroundings.PushOut(capsule) && _surroundings.LetThrough(capsule))
         capsule = unpushed;
-    Walk(capsule, {motion.x, 0, motion.z});
-    _isGrounded = Fall(capsule, {0, motion.y, 0});
+    const Vec3 across{motion.x, 0, motion.z};
+    const int strides = std::clamp(static_cast<int>(std::ceil(glm::length(across) / LongestStride)), 1, MostStrides);
+    for (int stride = 0; stride < strides; ++stride) {
+        Walk(capsule, across / static_cast<float>(strides));
+        _isGrounded = Fall(capsule, {0, motion.y / static_cast<float>(strides), 0});
+    }
 
     _velocity = Time::Delta() > 0 ? capsule.offset / Time::Delta() : Vec3(0);
     if (capsule.offset != Vec3(0))

@@ -164,3 +164,14 @@ TEST(Character, WalksOutThroughADoorThatHasPinnedItInANook)
         EXPECT_LT(glm::distance(yard.Walk(velocity, 0.5f), pinned), 0.05f) << "through a wall";
     EXPECT_LT(yard.Walk({0, 0, -2}, 1).z, -1);
 }
+
+TEST(Character, ClimbsStairsAtASlantInSlowFrames)
+{
+    for (const float frameSeconds : {FrameSeconds, 0.1f}) {
+        Yard yard(Stairs({0, 0, 1}, 8, 0.19f) + Block("Top", {0, 1.42f, 6.4f}, {6, 0.2f, 6}));
+        const Vec3 velocity = Normalized(Vec3(1, 0, 3)) * 3.0f;
+        for (int frame = 0; frame < std::lround(2.5f / frameSeconds); ++frame)
+            yard.walker.Move((velocity - Axis::Up * 9.8f) * frameSeconds);
+        EXPECT_NEAR(yard.walker.Object().Position().y, 1.52f, 0.02f) << "frames of " << frameSeconds << " s";
+    }
+}
