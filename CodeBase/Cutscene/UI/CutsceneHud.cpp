@@ -1,5 +1,6 @@
 #include "CodeBase/Cutscene/UI/CutsceneHud.h"
 
+#include "Engine/Platform/Device.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 
@@ -7,12 +8,17 @@ namespace CodeBase::Cutscene::UI {
 
 void CutsceneHud::Describe(Engine::Fields& fields)
 {
-    fields.Required("text", text).Required("skipBtn", skipBtn).Optional("hideOnStart", hideOnStart);
+    fields.Required("text", text)
+        .Required("skipBtn", skipBtn)
+        .Optional("keyLabels", keyLabels)
+        .Optional("hideOnStart", hideOnStart);
 }
 
 void CutsceneHud::OnCreate()
 {
     SetSubtitle({});
+    for (const auto& label : keyLabels)
+        label->SetActive(!Engine::Device::IsMobile());
     if (hideOnStart)
         Object().SetActive(false);
     skipBtn->OnClick.Subscribe(this, [this] { OnSkip(); });

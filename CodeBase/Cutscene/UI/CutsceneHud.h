@@ -2,6 +2,8 @@
 
 #include "Engine/Scene/Component.h"
 
+#include <vector>
+
 namespace Engine {
 class Button;
 class Text;
@@ -22,6 +24,8 @@ private:
 
     Engine::Ref<Engine::Text> text;
     Engine::Ref<Engine::Button> skipBtn;
+    /// Shown only where there is a keyboard.
+    std::vector<Engine::Ref<Engine::SceneObject>> keyLabels;
     bool hideOnStart = false;
 };
 
