@@ -32,7 +32,33 @@ void Draw(benchmark::State& state, int quality)
     Benchmarks::SkipOnErrors(state, game);
 }
 
+/// Not the game: 300 plain balls of 182 triangles each on a floor under the sky, without a HUD; about 295 draws and
+/// 54,000 triangles reach the screen. It tells how fast this machine draws at the moment, to set the game's figures
+/// against.
+constexpr char BareScene[] = R"([
+    {"name": "Eye", "position": [0, 6, -9], "rotation": [24, 0, 0], "components": {"Camera": {}}},
+    {"name": "Floor", "components": {"Renderer": {"parts": [{"box": [80, 1, 80], "at": [0, -0.5, 0]}]}}},
+    {"name": "Row", "repeat": {"count": 15, "step": [0, 0, 1.6]}, "children": [
+        {"name": "Ball", "position": [-15.2, 0.7, 0], "repeat": {"count": 20, "step": [1.6, 0, 0]},
+         "components": {"Renderer": {"parts": [{"sphere": 1.4, "sides": 13}]}}}]}
+])";
+
+void DrawBare(benchmark::State& state, int quality)
+{
+    Stage stage(BareScene, Benchmarks::InAWindow());
+    Quality::SetLevel(quality);
+    stage.Step(2);
+    RenderSystem& rendering = RenderSystem::Current();
+    for (auto _ : state) {
+        rendering.DrawFrame();
+        rendering.WaitUntilDrawn();
+    }
+    Benchmarks::SkipOnErrors(state, stage);
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(DrawBare, Low, 0)->Name("Draw/Bare/Low")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawBare, High, 2)->Name("Draw/Bare/High")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Draw, Low, 0)->Name("Draw/Low")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Draw, High, 2)->Name("Draw/High")->Unit(benchmark::kMillisecond);
