@@ -65,11 +65,17 @@ private:
 constexpr std::string_view LooseProps[] = {"Barrel", "Bench", "Bucket", "Candle",  "Chair",       "Crate",
                                            "Jug",    "Sack",  "Stool",  "Tankard", "Wheelbarrow", "PottedPlant"};
 
-bool IsLooseProp(std::string_view name)
+/// A repeat names its copies "Chair1", "Chair2" and so on; otherwise an object has its template's name.
+std::string_view TemplateName(std::string_view name)
 {
     while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back())))
         name.remove_suffix(1);
-    return std::ranges::find(LooseProps, name) != std::end(LooseProps);
+    return name;
+}
+
+bool IsLooseProp(std::string_view name)
+{
+    return std::ranges::find(LooseProps, TemplateName(name)) != std::end(LooseProps);
 }
 
 void CollectLooseProps(SceneObject& object, std::vector<SceneObject*>& found)
@@ -90,10 +96,7 @@ void AddCrowd(Game& game, benchmark::State& state)
     for (const auto& root : World::Current().Roots())
         CollectLooseProps(*root, props);
     for (SceneObject* prop : props) {
-        std::string name = prop->Name();
-        while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back())))
-            name.pop_back();
-        const auto shape = AssetLibrary::Current().Load<Template>("Props/" + name);
+        const auto shape = AssetLibrary::Current().Load<Template>("Props/" + std::string(TemplateName(prop->Name())));
         for (int copy = 1; copy < CrowdSize; ++copy) {
             SceneObject& twin = World::Current().Instantiate(*shape, prop->Parent());
             twin.SetLocalPosition(prop->LocalPosition());
