@@ -2,6 +2,8 @@
 
 #include "Engine/Rendering/View.h"
 
+#include <string_view>
+
 namespace Engine {
 namespace {
 
@@ -22,10 +24,25 @@ void BeginSolid()
     glDepthMask(GL_TRUE);
 }
 
+/// Where the pixels are shaded on the processor, the threads that shade them wait for the first flush of a frame
+/// while the main thread transforms and sorts every triangle in it. Flushing now and then lets them start on the
+/// models given so far. A tiling graphics chip would instead store and reload its tiles at each flush.
+bool ShadesOnProcessor()
+{
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+}
+
+/// Fewer flushes leave the shading threads idle for longer, more of them cost more than they save.
+constexpr int ModelsPerHandOver = 100;
+
 } // namespace
 
 GlDevice::GlDevice()
 {
+    if (ShadesOnProcessor())
+        _scene.HandOverEvery(ModelsPerHandOver);
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -103,8 +103,12 @@ void ScenePainter::Begin(const View& view)
 void ScenePainter::DrawOpaque(const View& view)
 {
     _programInUse = nullptr;
-    for (const PlacedModel* placed : view.models)
+    int drawn = 0;
+    for (const PlacedModel* placed : view.models) {
         DrawSections(view, *placed, false);
+        if (_handOverEvery > 0 && ++drawn % _handOverEvery == 0)
+            glFlush();
+    }
 }
 
 void ScenePainter::DrawTransparent(const View& view)

@@ -17,6 +17,9 @@ class ScenePainter {
 public:
     explicit ScenePainter(GlResources& resources) : _resources(resources) {}
 
+    /// Sends each `count` opaque models on to be drawn while the rest are still being given, or none when 0.
+    void HandOverEvery(int count) { _handOverEvery = count; }
+
     void DrawShadowMap(const Mat4& worldToSun, std::span<const PlacedModel* const> casters, int side);
     void Begin(const View& view);
     void DrawOpaque(const View& view);
@@ -52,6 +55,7 @@ private:
     GlTexture _shadowMap;
     GlFramebuffer _shadowFramebuffer;
     int _shadowSide = 0;
+    int _handOverEvery = 0;
 };
 
 } // namespace Engine
