@@ -17,7 +17,8 @@ class ScenePainter {
 public:
     explicit ScenePainter(GlResources& resources) : _resources(resources) {}
 
-    /// Sends each `count` opaque models on to be drawn while the rest are still being given, or none when 0.
+    /// Sends the opaque models on to be drawn `count` at a time while the rest are still being given; 0 keeps them
+    /// all until the end of the frame.
     void HandOverEvery(int count) { _handOverEvery = count; }
 
     void DrawShadowMap(const Mat4& worldToSun, std::span<const PlacedModel* const> casters, int side);
