@@ -13,6 +13,16 @@ using namespace Tests;
 constexpr Vec3 FrontGate{0, 0, -18.5f};
 constexpr Vec3 UpThePath{0, 2, 6};
 
+/// Draws the same frame again in each round, and waits until it is finished.
+void DrawEachRound(benchmark::State& state)
+{
+    RenderSystem& rendering = RenderSystem::Current();
+    for (auto _ : state) {
+        rendering.DrawFrame();
+        rendering.WaitUntilDrawn();
+    }
+}
+
 /// One frame of the day scene at a quality level, drawn in full: the world from the player's eyes with the HUD over
 /// it. The picture does not change from one round to the next, so each round draws the same frame again.
 void Draw(benchmark::State& state, int quality)
@@ -24,11 +34,7 @@ void Draw(benchmark::State& state, int quality)
     Quality::SetLevel(quality);
     game.RunFor(1);
 
-    RenderSystem& rendering = RenderSystem::Current();
-    for (auto _ : state) {
-        rendering.DrawFrame();
-        rendering.WaitUntilDrawn();
-    }
+    DrawEachRound(state);
     Benchmarks::SkipOnErrors(state, game);
 }
 
@@ -48,11 +54,7 @@ void DrawBare(benchmark::State& state, int quality)
     Stage stage(BareScene, Benchmarks::InAWindow());
     Quality::SetLevel(quality);
     stage.Step(2);
-    RenderSystem& rendering = RenderSystem::Current();
-    for (auto _ : state) {
-        rendering.DrawFrame();
-        rendering.WaitUntilDrawn();
-    }
+    DrawEachRound(state);
     Benchmarks::SkipOnErrors(state, stage);
 }
 
