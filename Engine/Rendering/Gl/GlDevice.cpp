@@ -26,7 +26,7 @@ void BeginSolid()
 
 /// Where the pixels are shaded on the processor, the threads that shade them wait for the first flush of a frame
 /// while the main thread transforms and sorts every triangle in it. Flushing now and then lets them start on the
-/// models given so far. A tiling graphics chip would instead store and reload its tiles at each flush.
+/// sections given so far. A tiling graphics chip would instead store and reload its tiles at each flush.
 bool ShadesOnProcessor()
 {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -34,15 +34,15 @@ bool ShadesOnProcessor()
     return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
-/// Fewer flushes leave the shading threads idle for longer; every 40 to 150 models drew about as fast.
-constexpr int ModelsPerHandOver = 100;
+/// Fewer flushes leave the shading threads idle for longer; every 120 to 150 sections drew fastest.
+constexpr int SectionsPerHandOver = 150;
 
 } // namespace
 
 GlDevice::GlDevice()
 {
     if (ShadesOnProcessor())
-        _scene.HandOverEvery(ModelsPerHandOver);
+        _scene.HandOverEvery(SectionsPerHandOver);
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -1,9 +1,6 @@
 #include "Engine/Rendering/Gl/GlResources.h"
 
-#include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/RenderTarget.h"
-
-#include <vector>
 
 namespace Engine {
 namespace {
@@ -19,30 +16,6 @@ void Premultiply(Image& image)
 }
 
 } // namespace
-
-void GlResources::Bind(const Model& model)
-{
-    Mesh& mesh = _meshes.Of(model);
-    glBindVertexArray(mesh.layout);
-    if (std::exchange(mesh.isFilled, true))
-        return;
-
-    using Vertex = Model::Vertex;
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(model.Vertices())), model.Vertices().data(), GL_STATIC_DRAW);
-    SetAttribute<Vertex>(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    SetAttribute<Vertex>(1, 3, GL_FLOAT, offsetof(Vertex, normal));
-    SetAttribute<Vertex>(2, 2, GL_FLOAT, offsetof(Vertex, uv));
-    SetAttribute<Vertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    SetAttribute<Vertex>(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, emission));
-
-    std::vector<GLuint> indices;
-    for (const Model::Section& section : model.Sections())
-        indices.insert(indices.end(), section.indices.begin(), section.indices.end());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(),
-                 GL_STATIC_DRAW);
-}
 
 void GlResources::Bind(const Texture& texture, Use use)
 {
@@ -76,7 +49,7 @@ GlSurface& GlResources::SurfaceOf(const RenderTarget& target)
 
 void GlResources::FreeUnused()
 {
-    _meshes.FreeUnused();
+    _models.FreeUnused();
     _surfacePictures.FreeUnused();
     _flatPictures.FreeUnused();
     _targets.FreeUnused();

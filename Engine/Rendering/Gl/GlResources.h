@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Lifetime.h"
+#include "Engine/Rendering/Gl/GlModelStore.h"
 #include "Engine/Rendering/Gl/GlSurface.h"
 
 #include <cstdint>
@@ -19,20 +20,13 @@ public:
     /// Surfaces repeat their picture; the edges of a flat picture must not pick up the opposite side.
     enum class Use { Surface, Flat };
 
-    /// The indices of its sections follow one another in one buffer.
-    void Bind(const Model& model);
+    /// Tells where the model's indices start; those of its sections follow one another.
+    std::size_t Bind(const Model& model) { return _models.Bind(model); }
     void Bind(const Texture& texture, Use use);
     GlSurface& SurfaceOf(const RenderTarget& target);
     void FreeUnused();
 
 private:
-    struct Mesh {
-        GlVertexArray layout;
-        GlBuffer vertices;
-        GlBuffer indices;
-        bool isFilled = false;
-    };
-
     struct Picture {
         GlTexture texture;
         std::optional<std::uint64_t> version;
@@ -66,7 +60,7 @@ private:
         std::unordered_map<const Owner*, Entry> _entries;
     };
 
-    Copies<Mesh> _meshes;
+    GlModelStore _models;
     Copies<Picture> _surfacePictures;
     Copies<Picture> _flatPictures;
     Copies<GlSurface> _targets;

@@ -4,6 +4,7 @@
 #include "Engine/Rendering/Gl/Shaders.h"
 #include "Engine/Rendering/Lighting/LightGrid.h"
 #include "Engine/Rendering/Model.h"
+#include "Engine/Rendering/Texture.h"
 #include "Engine/Rendering/View.h"
 
 #include <algorithm>
@@ -84,9 +85,9 @@ void ScenePainter::DrawShadowMap(const Mat4& worldToSun, std::span<const PlacedM
     glEnable(GL_POLYGON_OFFSET_FILL);
     _depthProgram->Use();
     for (const PlacedModel* caster : casters) {
-        _resources.Bind(*caster->model);
+        const std::size_t first = _resources.Bind(*caster->model);
         _depthProgram->SetTransform(worldToSun * caster->toWorld);
-        DrawTriangles(0, caster->model->OpaqueIndexCount());
+        DrawTriangles(first, caster->model->OpaqueIndexCount());
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -102,13 +103,43 @@ void ScenePainter::Begin(const View& view)
 
 void ScenePainter::DrawOpaque(const View& view)
 {
-    _programInUse = nullptr;
-    int drawn = 0;
+    // A renderer on the processor pays more for a change of program or picture than for drawing a small model. So the
+    // plain sections of all the models come first, then the textured ones picture by picture, each nearest first.
+    _opaque.clear();
+    _pictures.clear();
     for (const PlacedModel* placed : view.models) {
-        DrawSections(view, *placed, false);
+        std::size_t first = 0;
+        for (const Model::Section& section : placed->model->Sections()) {
+            if (!section.isTransparent)
+                _opaque.push_back({placed, &section, first, GroupOf(section.texture.get()), _opaque.size()});
+            first += section.indices.size();
+        }
+    }
+    std::ranges::sort(_opaque, {}, [](const SectionDraw& draw) { return std::pair(draw.group, draw.place); });
+
+    _programInUse = nullptr;
+    const Texture* bound = nullptr;
+    int drawn = 0;
+    for (const auto& [placed, section, firstIndex, group, place] : _opaque) {
+        const std::size_t first = _resources.Bind(*placed->model) + firstIndex;
+        const Texture* picture = section->texture.get();
+        UseSurfaceProgram(view, picture != nullptr).SetTransform(placed->toWorld);
+        if (picture && std::exchange(bound, picture) != picture)
+            _resources.Bind(*picture, GlResources::Use::Surface);
+        DrawTriangles(first, section->indices.size());
         if (_handOverEvery > 0 && ++drawn % _handOverEvery == 0)
             glFlush();
     }
+}
+
+std::size_t ScenePainter::GroupOf(const Texture* picture)
+{
+    if (!picture)
+        return 0;
+    auto known = std::ranges::find(_pictures, picture);
+    if (known == _pictures.end())
+        known = _pictures.insert(known, picture);
+    return 1 + static_cast<std::size_t>(known - _pictures.begin());
 }
 
 void ScenePainter::DrawTransparent(const View& view)
@@ -133,11 +164,10 @@ void ScenePainter::DrawSky(const View& view)
 
 void ScenePainter::DrawSections(const View& view, const PlacedModel& placed, bool transparent)
 {
-    std::size_t first = 0;
+    std::size_t first = _resources.Bind(*placed.model);
     for (const Model::Section& section : placed.model->Sections()) {
         if (section.isTransparent == transparent) {
             UseSurfaceProgram(view, section.texture != nullptr).SetTransform(placed.toWorld);
-            _resources.Bind(*placed.model);
             if (section.texture)
                 _resources.Bind(*section.texture, GlResources::Use::Surface);
             DrawTriangles(first, section.indices.size());

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "Engine/Rendering/Gl/GlProgram.h"
+#include "Engine/Rendering/Model.h"
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace Engine {
 
 class GlResources;
 class LightGrid;
-struct PlacedModel;
 struct View;
 
 /// Draws models, their shadows and the sky.
@@ -17,7 +18,7 @@ class ScenePainter {
 public:
     explicit ScenePainter(GlResources& resources) : _resources(resources) {}
 
-    /// Sends the opaque models on to be drawn `count` at a time while the rest are still being given; 0 keeps them
+    /// Sends the opaque sections on to be drawn `count` at a time while the rest are still being given; 0 keeps them
     /// all until the end of the frame.
     void HandOverEvery(int count) { _handOverEvery = count; }
 
@@ -41,6 +42,20 @@ private:
         void Bind(LightGrid& lights);
     };
 
+    /// An opaque section of a model in view.
+    struct SectionDraw {
+        const PlacedModel* placed;
+        const Model::Section* section;
+        /// From the first index of its model.
+        std::size_t firstIndex;
+        /// 0 for plain sections, and then one for each picture.
+        std::size_t group;
+        /// In the order of the models, nearest first.
+        std::size_t place;
+    };
+
+    /// Numbers the pictures of this frame in the order they are first met.
+    std::size_t GroupOf(const Texture* picture);
     void DrawSections(const View& view, const PlacedModel& placed, bool transparent);
     const GlProgram& UseSurfaceProgram(const View& view, bool textured);
 
@@ -57,6 +72,8 @@ private:
     GlFramebuffer _shadowFramebuffer;
     int _shadowSide = 0;
     int _handOverEvery = 0;
+    std::vector<SectionDraw> _opaque;
+    std::vector<const Texture*> _pictures;
 };
 
 } // namespace Engine

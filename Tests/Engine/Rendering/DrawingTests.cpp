@@ -138,6 +138,26 @@ TEST(Drawing, PaintAndCordsAppearWhereTheyArePut)
     EXPECT_EQ(Seen(Glance(stage), {-0.5f, -0.5f, 2.9f}), White);
 }
 
+TEST(Drawing, ModelsThatComeAndGoAreDrawnWhereTheyAre)
+{
+    // Each new cord is a new model. Enough of them fill the device's buffers, which are then packed again.
+    Stage stage(R"([{"components": {"Camera": {}}}, {"components": {
+        "Renderer": {"parts": [{"quad": 1, "at": [-1, 0, 3], "material": {"color": "#ff0000", "unlit": true}}]},
+        "LineRenderer": {"width": 0.2, "material": {"color": "#00ff00", "unlit": true}}}}])",
+                InWindow());
+    std::vector<Vec3> points(2000);
+    for (int round = 0; round < 12; ++round) {
+        const float y = round % 2 ? 0.5f : -0.5f;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            points[i] = {0.5f + 0.5f * static_cast<float>(i) / static_cast<float>(points.size()), y, 3};
+        stage.First<LineRenderer>().SetPoints(points);
+        const Image picture = Glance(stage);
+        EXPECT_EQ(Seen(picture, {-1, 0, 3}), Red) << round;
+        EXPECT_EQ(Seen(picture, {0.75f, y, 3}), Green) << round;
+        EXPECT_NE(Seen(picture, {0.75f, -y, 3}), Green) << round;
+    }
+}
+
 TEST(Drawing, ListsAreRoundedClippedAndHiddenBehindWalls)
 {
     Stage stage(R"([{"components": {"Camera": {},
