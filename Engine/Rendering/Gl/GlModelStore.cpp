@@ -20,6 +20,46 @@ std::size_t IndexCountOf(const Model& model)
 
 } // namespace
 
+void BufferRanges::Reset(std::size_t capacity)
+{
+    _capacity = capacity;
+    _free.clear();
+    if (capacity > 0)
+        _free.emplace(0, capacity);
+}
+
+std::optional<std::size_t> BufferRanges::Take(std::size_t count)
+{
+    if (count == 0)
+        return 0;
+    const auto run = std::ranges::find_if(_free, [&](const auto& free) { return free.second >= count; });
+    if (run == _free.end())
+        return std::nullopt;
+    const auto [first, length] = *run;
+    _free.erase(run);
+    if (length > count)
+        _free.emplace(first + count, length - count);
+    return first;
+}
+
+void BufferRanges::Give(std::size_t first, std::size_t count)
+{
+    if (count == 0)
+        return;
+    auto after = _free.lower_bound(first);
+    if (after != _free.end() && first + count == after->first) {
+        count += after->second;
+        after = _free.erase(after);
+    }
+    if (after != _free.begin()) {
+        if (auto before = std::prev(after); before->first + before->second == first) {
+            before->second += count;
+            return;
+        }
+    }
+    _free.emplace_hint(after, first, count);
+}
+
 GlModelStore::GlModelStore()
 {
     using Vertex = Model::Vertex;
@@ -36,30 +76,56 @@ GlModelStore::GlModelStore()
 std::size_t GlModelStore::Bind(const Model& model)
 {
     glBindVertexArray(_layout);
-    auto place = _places.find(&model);
-    if (place != _places.end() && place->second.source.IsAlive())
-        return place->second.firstIndex;
-
-    _places.erase(&model);
-    const std::size_t vertices = model.Vertices().size();
-    const std::size_t indices = IndexCountOf(model);
-    if (_vertexEnd + vertices > _vertexCapacity || _indexEnd + indices > _indexCapacity)
-        Repack(vertices, indices);
-    Place& added = _places.emplace(&model, Place{model.Life(), &model}).first->second;
+    if (const auto place = _places.find(&model); place != _places.end()) {
+        if (place->second.source.IsAlive())
+            return place->second.firstIndex;
+        // A new model where one has ended.
+        Free(place->second);
+        _places.erase(place);
+    }
+    Place added{model.Life(), &model, model.Vertices().size(), IndexCountOf(model)};
+    if (!Fit(added)) {
+        Repack(added.vertexCount, added.indexCount);
+        Fit(added);
+    }
     Upload(added);
-    return added.firstIndex;
+    return _places.emplace(&model, std::move(added)).first->second.firstIndex;
 }
 
 void GlModelStore::FreeUnused()
 {
-    std::erase_if(_places, [](const auto& entry) { return !entry.second.source.IsAlive(); });
+    std::erase_if(_places, [&](auto& entry) {
+        if (entry.second.source.IsAlive())
+            return false;
+        Free(entry.second);
+        return true;
+    });
 }
 
-void GlModelStore::Upload(Place& place)
+void GlModelStore::Free(const Place& place)
+{
+    _vertexRanges.Give(place.firstVertex, place.vertexCount);
+    _indexRanges.Give(place.firstIndex, place.indexCount);
+}
+
+bool GlModelStore::Fit(Place& place)
+{
+    const std::optional<std::size_t> firstVertex = _vertexRanges.Take(place.vertexCount);
+    if (!firstVertex)
+        return false;
+    const std::optional<std::size_t> firstIndex = _indexRanges.Take(place.indexCount);
+    if (!firstIndex) {
+        _vertexRanges.Give(*firstVertex, place.vertexCount);
+        return false;
+    }
+    place.firstVertex = *firstVertex;
+    place.firstIndex = *firstIndex;
+    return true;
+}
+
+void GlModelStore::Upload(const Place& place)
 {
     const Model& model = *place.model;
-    place.firstVertex = _vertexEnd;
-    place.firstIndex = _indexEnd;
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(place.firstVertex * sizeof(Model::Vertex)),
                     std::ssize(std::as_bytes(model.Vertices())), model.Vertices().data());
@@ -72,29 +138,31 @@ void GlModelStore::Upload(Place& place)
     }
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(place.firstIndex * sizeof(GLuint)),
                     std::ssize(std::as_bytes(std::span(_indexScratch))), _indexScratch.data());
-    _vertexEnd += model.Vertices().size();
-    _indexEnd += _indexScratch.size();
 }
 
 void GlModelStore::Repack(std::size_t vertices, std::size_t indices)
 {
     FreeUnused();
-    for (const auto& [source, place] : _places) {
-        vertices += place.model->Vertices().size();
-        indices += IndexCountOf(*place.model);
+    std::vector<Place*> living;
+    for (auto& [source, place] : _places) {
+        living.push_back(&place);
+        vertices += place.vertexCount;
+        indices += place.indexCount;
     }
-    // Twice what is needed now, so that packing again is rare however models come and go.
-    _vertexCapacity = std::max(FewestVertices, 2 * vertices);
-    _indexCapacity = std::max(FewestIndices, 2 * indices);
+    std::ranges::sort(living, {}, [](const Place* place) { return place->firstVertex; });
+
+    // Twice what is needed now, so that the cost of packing is spread over at least as much uploaded in between.
+    _vertexRanges.Reset(std::max(FewestVertices, 2 * vertices));
+    _indexRanges.Reset(std::max(FewestIndices, 2 * indices));
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity * sizeof(Model::Vertex)), nullptr,
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexRanges.Capacity() * sizeof(Model::Vertex)), nullptr,
                  GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexCapacity * sizeof(GLuint)), nullptr,
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexRanges.Capacity() * sizeof(GLuint)), nullptr,
                  GL_STATIC_DRAW);
-    _vertexEnd = 0;
-    _indexEnd = 0;
-    for (auto& [source, place] : _places)
-        Upload(place);
+    for (Place* place : living) {
+        Fit(*place);
+        Upload(*place);
+    }
 }
 
 } // namespace Engine

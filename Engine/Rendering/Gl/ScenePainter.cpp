@@ -8,7 +8,9 @@
 #include "Engine/Rendering/View.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace Engine {
@@ -105,22 +107,25 @@ void ScenePainter::DrawOpaque(const View& view)
 {
     // A renderer on the processor pays more for a change of program or picture than for drawing a small model. So the
     // plain sections of all the models come first, then the textured ones picture by picture, each nearest first.
+    // Pictures keep their order from frame to frame, so that of two faces at the same depth the same one shows.
     _opaque.clear();
-    _pictures.clear();
     for (const PlacedModel* placed : view.models) {
         std::size_t first = 0;
         for (const Model::Section& section : placed->model->Sections()) {
             if (!section.isTransparent)
-                _opaque.push_back({placed, &section, first, GroupOf(section.texture.get()), _opaque.size()});
+                _opaque.push_back({placed, &section, first, _opaque.size()});
             first += section.indices.size();
         }
     }
-    std::ranges::sort(_opaque, {}, [](const SectionDraw& draw) { return std::pair(draw.group, draw.place); });
+    std::ranges::sort(_opaque, {}, [](const SectionDraw& draw) {
+        const Texture* picture = draw.section->texture.get();
+        return std::tuple(picture != nullptr, reinterpret_cast<std::uintptr_t>(picture), draw.place);
+    });
 
     _programInUse = nullptr;
     const Texture* bound = nullptr;
     int drawn = 0;
-    for (const auto& [placed, section, firstIndex, group, place] : _opaque) {
+    for (const auto& [placed, section, firstIndex, place] : _opaque) {
         const std::size_t first = _resources.Bind(*placed->model) + firstIndex;
         const Texture* picture = section->texture.get();
         UseSurfaceProgram(view, picture != nullptr).SetTransform(placed->toWorld);
@@ -130,16 +135,6 @@ void ScenePainter::DrawOpaque(const View& view)
         if (_handOverEvery > 0 && ++drawn % _handOverEvery == 0)
             glFlush();
     }
-}
-
-std::size_t ScenePainter::GroupOf(const Texture* picture)
-{
-    if (!picture)
-        return 0;
-    auto known = std::ranges::find(_pictures, picture);
-    if (known == _pictures.end())
-        known = _pictures.insert(known, picture);
-    return 1 + static_cast<std::size_t>(known - _pictures.begin());
 }
 
 void ScenePainter::DrawTransparent(const View& view)

@@ -48,14 +48,10 @@ private:
         const Model::Section* section;
         /// From the first index of its model.
         std::size_t firstIndex;
-        /// 0 for plain sections, and then one for each picture.
-        std::size_t group;
         /// In the order of the models, nearest first.
         std::size_t place;
     };
 
-    /// Numbers the pictures of this frame in the order they are first met.
-    std::size_t GroupOf(const Texture* picture);
     void DrawSections(const View& view, const PlacedModel& placed, bool transparent);
     const GlProgram& UseSurfaceProgram(const View& view, bool textured);
 
@@ -73,7 +69,6 @@ private:
     int _shadowSide = 0;
     int _handOverEvery = 0;
     std::vector<SectionDraw> _opaque;
-    std::vector<const Texture*> _pictures;
 };
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/TextLayout.h"
 #include "Tests/Support/Eyes.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr Pixel Red{255, 0, 0, 255};
 constexpr Pixel Green{0, 255, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
 constexpr Pixel White{255, 255, 255, 255};
 
 /// The pixel that shows a point of the world.
@@ -140,22 +142,54 @@ TEST(Drawing, PaintAndCordsAppearWhereTheyArePut)
 
 TEST(Drawing, ModelsThatComeAndGoAreDrawnWhereTheyAre)
 {
-    // Each new cord is a new model. Enough of them fill the device's buffers, which are then packed again.
-    Stage stage(R"([{"components": {"Camera": {}}}, {"components": {
-        "Renderer": {"parts": [{"quad": 1, "at": [-1, 0, 3], "material": {"color": "#ff0000", "unlit": true}}]},
-        "LineRenderer": {"width": 0.2, "material": {"color": "#00ff00", "unlit": true}}}}])",
+    // Each new cord is a new model, and a longer one each time, so that the device's buffers fill up and are packed
+    // again. The red cord comes after the first green one and moves down when they are.
+    Stage stage(R"([{"components": {"Camera": {}}},
+        {"name": "Green", "components": {"LineRenderer": {"width": 0.2, "material": {"color": "#00ff00", "unlit": true}}}},
+        {"name": "Red", "components": {"LineRenderer": {"width": 0.2, "material": {"color": "#ff0000", "unlit": true}}}}])",
                 InWindow());
-    std::vector<Vec3> points(2000);
+    const auto cord = [](std::size_t count, float x, float y) {
+        std::vector<Vec3> points(count);
+        for (std::size_t i = 0; i < count; ++i)
+            points[i] = {x + 0.5f * static_cast<float>(i) / static_cast<float>(count), y, 3};
+        return points;
+    };
     for (int round = 0; round < 12; ++round) {
         const float y = round % 2 ? 0.5f : -0.5f;
-        for (std::size_t i = 0; i < points.size(); ++i)
-            points[i] = {0.5f + 0.5f * static_cast<float>(i) / static_cast<float>(points.size()), y, 3};
-        stage.First<LineRenderer>().SetPoints(points);
+        stage.Get<LineRenderer>("Green").SetPoints(cord(1000 * (round + 1), 0.5f, y));
+        if (round == 1)
+            stage.Get<LineRenderer>("Red").SetPoints(cord(100, -1, 0));
         const Image picture = Glance(stage);
-        EXPECT_EQ(Seen(picture, {-1, 0, 3}), Red) << round;
+        if (round > 0)
+            EXPECT_EQ(Seen(picture, {-0.75f, 0, 3}), Red) << round;
         EXPECT_EQ(Seen(picture, {0.75f, y, 3}), Green) << round;
         EXPECT_NE(Seen(picture, {0.75f, -y, 3}), Green) << round;
     }
+}
+
+TEST(Drawing, EachSectionShowsItsOwnPicture)
+{
+    // Sections are drawn picture by picture, so two models that use the same pictures in another order are split.
+    const auto pictureOf = [](Pixel color) {
+        const TemporaryFolder folder;
+        EXPECT_TRUE(WritePng({{4, 4}, std::vector<Pixel>(16, color)}, folder.Path() + "/Picture.png"));
+        return folder.Read("Picture.png");
+    };
+    Stage stage(R"([{"components": {"Camera": {}}},
+        {"position": [-1, 0, 4], "components": {"Renderer": {"parts": [
+            {"quad": 0.8, "at": [0, 0.5, 0], "material": {"texture": "Red", "unlit": true}},
+            {"quad": 0.8, "at": [0, -0.5, 0], "material": {"texture": "Blue", "unlit": true}},
+            {"quad": 0.8, "at": [0, -1.5, 0], "material": {"color": "#00ff00", "unlit": true}}]}}},
+        {"position": [1, 0, 4], "components": {"Renderer": {"parts": [
+            {"quad": 0.8, "at": [0, 0.5, 0], "material": {"texture": "Blue", "unlit": true}},
+            {"quad": 0.8, "at": [0, -0.5, 0], "material": {"texture": "Red", "unlit": true}}]}}}])",
+                InWindow({.files = {{"Red.png", pictureOf(Red)}, {"Blue.png", pictureOf(Blue)}}}));
+    const Image picture = Glance(stage);
+    EXPECT_EQ(Seen(picture, {-1, 0.5f, 4}), Red);
+    EXPECT_EQ(Seen(picture, {-1, -0.5f, 4}), Blue);
+    EXPECT_EQ(Seen(picture, {-1, -1.5f, 4}), Green);
+    EXPECT_EQ(Seen(picture, {1, 0.5f, 4}), Blue);
+    EXPECT_EQ(Seen(picture, {1, -0.5f, 4}), Red);
 }
 
 TEST(Drawing, ListsAreRoundedClippedAndHiddenBehindWalls)
