@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,15 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, std::
         throw std::runtime_error(fmt::format("the shaders do not link: {}", report.data()));
     }
     _transform = Find("uTransform");
+}
+
+GLint GlProgram::Find(const char* name) const
+{
+    const auto known = std::ranges::find(_locations, std::string_view(name),
+                                         [](const auto& entry) { return std::string_view(entry.first); });
+    if (known != _locations.end())
+        return known->second;
+    return _locations.emplace_back(name, glGetUniformLocation(_name, name)).second;
 }
 
 } // namespace Engine

@@ -3,7 +3,10 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Rendering/Gl/GlObject.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -26,10 +29,12 @@ public:
     void Set(const char* name, int value) const { glUniform1i(Find(name), value); }
 
 private:
-    GLint Find(const char* name) const { return glGetUniformLocation(_name, name); }
+    /// Asks the device once for each name.
+    GLint Find(const char* name) const;
 
     GLuint _name;
     GLint _transform;
+    mutable std::vector<std::pair<std::string, GLint>> _locations;
 };
 
 } // namespace Engine
