@@ -122,16 +122,10 @@ void ScenePainter::DrawOpaque(const View& view)
         return std::tuple(picture != nullptr, reinterpret_cast<std::uintptr_t>(picture), draw.place);
     });
 
-    _programInUse = nullptr;
-    const Texture* bound = nullptr;
+    BeginPass();
     int drawn = 0;
     for (const auto& [placed, section, firstIndex, place] : _opaque) {
-        const std::size_t first = _resources.Bind(*placed->model) + firstIndex;
-        const Texture* picture = section->texture.get();
-        UseSurfaceProgram(view, picture != nullptr).SetTransform(placed->toWorld);
-        if (picture && std::exchange(bound, picture) != picture)
-            _resources.Bind(*picture, GlResources::Use::Surface);
-        DrawTriangles(first, section->indices.size());
+        DrawSection(view, *placed, *section, firstIndex);
         if (_handOverEvery > 0 && ++drawn % _handOverEvery == 0)
             glFlush();
     }
@@ -139,9 +133,15 @@ void ScenePainter::DrawOpaque(const View& view)
 
 void ScenePainter::DrawTransparent(const View& view)
 {
-    _programInUse = nullptr;
-    std::for_each(view.models.rbegin(), view.models.rend(),
-                  [&](const PlacedModel* placed) { DrawSections(view, *placed, true); });
+    BeginPass();
+    std::for_each(view.models.rbegin(), view.models.rend(), [&](const PlacedModel* placed) {
+        std::size_t first = 0;
+        for (const Model::Section& section : placed->model->Sections()) {
+            if (section.isTransparent)
+                DrawSection(view, *placed, section, first);
+            first += section.indices.size();
+        }
+    });
 }
 
 void ScenePainter::DrawSky(const View& view)
@@ -157,18 +157,20 @@ void ScenePainter::DrawSky(const View& view)
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void ScenePainter::DrawSections(const View& view, const PlacedModel& placed, bool transparent)
+void ScenePainter::BeginPass()
 {
-    std::size_t first = _resources.Bind(*placed.model);
-    for (const Model::Section& section : placed.model->Sections()) {
-        if (section.isTransparent == transparent) {
-            UseSurfaceProgram(view, section.texture != nullptr).SetTransform(placed.toWorld);
-            if (section.texture)
-                _resources.Bind(*section.texture, GlResources::Use::Surface);
-            DrawTriangles(first, section.indices.size());
-        }
-        first += section.indices.size();
-    }
+    _programInUse = nullptr;
+    _pictureInUse = nullptr;
+}
+
+void ScenePainter::DrawSection(const View& view, const PlacedModel& placed, const Model::Section& section,
+                               std::size_t firstIndex)
+{
+    const std::size_t first = _resources.Bind(*placed.model) + firstIndex;
+    UseSurfaceProgram(view, section.texture != nullptr).SetTransform(placed.toWorld);
+    if (const Texture* picture = section.texture.get(); picture && std::exchange(_pictureInUse, picture) != picture)
+        _resources.Bind(*picture, GlResources::Use::Surface);
+    DrawTriangles(first, section.indices.size());
 }
 
 const GlProgram& ScenePainter::UseSurfaceProgram(const View& view, bool textured)

@@ -52,13 +52,18 @@ private:
         std::size_t place;
     };
 
-    void DrawSections(const View& view, const PlacedModel& placed, bool transparent);
+    /// Forgets what the last pass left bound, which the panels drawn between passes may have changed.
+    void BeginPass();
+    /// `firstIndex` counts from the first index of the model.
+    void DrawSection(const View& view, const PlacedModel& placed, const Model::Section& section,
+                     std::size_t firstIndex);
     const GlProgram& UseSurfaceProgram(const View& view, bool textured);
 
     GlResources& _resources;
     /// By whether they are shadowed and whether they are textured. Each is compiled when first needed.
     SurfaceProgram _surfacePrograms[2][2];
     const GlProgram* _programInUse = nullptr;
+    const Texture* _pictureInUse = nullptr;
     std::optional<GlProgram> _skyProgram;
     std::optional<GlProgram> _depthProgram;
     GlVertexArray _noVertices;
