@@ -18,7 +18,7 @@ void CutsceneStartTrigger::Describe(Engine::Fields& fields)
     fields.Required("cutsceneStarter", cutsceneStarter).Optional("timeToStart", timeToStart);
 }
 
-void CutsceneStartTrigger::OnTriggerStay(Engine::Collider& other)
+void CutsceneStartTrigger::OnOverlapEachStep(Engine::Collider& other)
 {
     if (_isTriggered || !IsPlayer(other))
         return;
@@ -30,7 +30,7 @@ void CutsceneStartTrigger::OnTriggerStay(Engine::Collider& other)
     cutsceneStarter->Play();
 }
 
-void CutsceneStartTrigger::OnTriggerExit(Engine::Collider& other)
+void CutsceneStartTrigger::OnOverlapEnd(Engine::Collider& other)
 {
     if (IsPlayer(other))
         _currentTime = 0;

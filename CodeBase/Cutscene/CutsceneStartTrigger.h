@@ -9,8 +9,8 @@ namespace CodeBase::Cutscene {
 class CutsceneStartTrigger : public Engine::Component, public Engine::ITriggerListener {
 private:
     void Describe(Engine::Fields& fields) override;
-    void OnTriggerStay(Engine::Collider& other) override;
-    void OnTriggerExit(Engine::Collider& other) override;
+    void OnOverlapEachStep(Engine::Collider& other) override;
+    void OnOverlapEnd(Engine::Collider& other) override;
 
     Engine::Ref<CutsceneStarter> cutsceneStarter;
     float timeToStart = 5;

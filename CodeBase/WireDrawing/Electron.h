@@ -14,7 +14,7 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override { fields.Required("rb", rb, Engine::Sibling); }
-    void OnTriggerEnter(Engine::Collider&) override { OnCollided(); }
+    void OnOverlapBegin(Engine::Collider&) override { OnCollided(); }
 
     Engine::Ref<Engine::RigidBody> rb;
 };

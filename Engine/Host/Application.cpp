@@ -149,8 +149,8 @@ void Application::Frame(float seconds)
     systems.timelines.Update();
     systems.animation.Update();
 
-    // 8. Late callbacks, then virtual cameras and distance bands.
-    systems.world.RunLateUpdates();
+    // 8. Callbacks after the updates, then virtual cameras and distance bands.
+    systems.world.RunAfterUpdates();
     systems.cameras.Update();
     systems.rendering.OnMeasureDistances();
 

@@ -8,11 +8,11 @@ class Collider;
 /// trigger volumes its other colliders are inside.
 class ITriggerListener {
 public:
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnOverlapBegin(Collider& /*other*/) {}
     /// In every later physics step that finds `other` still inside.
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnOverlapEachStep(Collider& /*other*/) {}
     /// Also, and then at once, when either collider is switched off or destroyed.
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnOverlapEnd(Collider& /*other*/) {}
 
 protected:
     ~ITriggerListener() = default;

@@ -141,11 +141,11 @@ void Triggers::Deliver(const Report& report)
         Guarded([&] {
             switch (report.change) {
             case Change::Enter:
-                return listener->OnTriggerEnter(*other);
+                return listener->OnOverlapBegin(*other);
             case Change::Stay:
-                return listener->OnTriggerStay(*other);
+                return listener->OnOverlapEachStep(*other);
             case Change::Exit:
-                return listener->OnTriggerExit(*other);
+                return listener->OnOverlapEnd(*other);
             }
         });
     }

@@ -36,7 +36,7 @@ private:
     friend class SceneObject;
     friend class World;
 
-    enum Hook : std::uint8_t { Update = 1, LateUpdate = 2, PhysicsStep = 4, Moved = 8 };
+    enum Hook : std::uint8_t { Update = 1, AfterUpdates = 2, PhysicsStep = 4, Moved = 8 };
 
     /// Once, when the object enters the world, active or not. All fields of the whole file are set by then, but
     /// components later in the file have not had their own `OnCreate`.
@@ -45,7 +45,7 @@ private:
     /// Once, at the start of the first frame in which it is running.
     virtual void OnStart() {}
     virtual void OnUpdate() { Decline(Update); }
-    virtual void OnLateUpdate() { Decline(LateUpdate); }
+    virtual void OnAfterUpdates() { Decline(AfterUpdates); }
     virtual void OnPhysicsStep() { Decline(PhysicsStep); }
     /// The world pose has changed since it was last read. Only take note here, and read the pose later.
     virtual void OnMoved() { Decline(Moved); }

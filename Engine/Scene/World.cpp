@@ -157,7 +157,7 @@ void World::Enlist(Component& component)
     }
     for (const auto& [hook, list] :
          {std::pair{Component::PhysicsStep, &_stepping}, std::pair{Component::Update, &_updating},
-          std::pair{Component::LateUpdate, &_lateUpdating}}) {
+          std::pair{Component::AfterUpdates, &_afterUpdating}}) {
         if (component.Wants(hook) && !(component._listed & hook)) {
             component._listed |= hook;
             list->emplace_back(&component);

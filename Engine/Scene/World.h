@@ -59,7 +59,7 @@ public:
     void RunStarts();
     void RunPhysicsStep() { Run(_stepping, Component::PhysicsStep, &Component::OnPhysicsStep); }
     void RunUpdates() { Run(_updating, Component::Update, &Component::OnUpdate); }
-    void RunLateUpdates() { Run(_lateUpdating, Component::LateUpdate, &Component::OnLateUpdate); }
+    void RunAfterUpdates() { Run(_afterUpdating, Component::AfterUpdates, &Component::OnAfterUpdates); }
     void DrawGizmos();
     void ReportPause(bool paused);
     void FreeDestroyed() { _destroyed.clear(); }
@@ -88,7 +88,7 @@ private:
     Components _starting;
     Components _stepping;
     Components _updating;
-    Components _lateUpdating;
+    Components _afterUpdating;
 };
 
 void RegisterSceneTypes(TypeCatalog& catalog);

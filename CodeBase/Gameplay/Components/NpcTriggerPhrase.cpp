@@ -9,7 +9,7 @@ void NpcTriggerPhrase::Describe(Engine::Fields& fields)
     fields.Required("messageSender", messageSender).Required("phrase", phrase).Required("trackedNpc", trackedNpc);
 }
 
-void NpcTriggerPhrase::OnTriggerEnter(Engine::Collider& other)
+void NpcTriggerPhrase::OnOverlapBegin(Engine::Collider& other)
 {
     if (other.Object().Parent() != &trackedNpc->Object())
         return;

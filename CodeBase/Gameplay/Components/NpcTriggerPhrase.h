@@ -11,7 +11,7 @@ namespace CodeBase::Gameplay::Components {
 class NpcTriggerPhrase : public Engine::Component, public Engine::ITriggerListener {
 private:
     void Describe(Engine::Fields& fields) override;
-    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnOverlapBegin(Engine::Collider& other) override;
 
     Engine::Ref<Messages::MessageSender> messageSender;
     Engine::LocalizedString phrase;

@@ -6,13 +6,13 @@
 
 namespace CodeBase::HideAndSeek {
 
-void ManualHideComponent::OnTriggerStay(Engine::Collider& other)
+void ManualHideComponent::OnOverlapEachStep(Engine::Collider& other)
 {
     if (other.HasTag("Player"))
         _isPlayerHidden = std::ranges::none_of(TweenComponents(), [](const auto& door) { return door->IsOpen(); });
 }
 
-void ManualHideComponent::OnTriggerExit(Engine::Collider& other)
+void ManualHideComponent::OnOverlapEnd(Engine::Collider& other)
 {
     if (other.HasTag("Player"))
         _isPlayerHidden = false;

@@ -13,8 +13,8 @@ public:
 
 private:
     void OnCreate() override {}
-    void OnTriggerStay(Engine::Collider& other) override;
-    void OnTriggerExit(Engine::Collider& other) override;
+    void OnOverlapEachStep(Engine::Collider& other) override;
+    void OnOverlapEnd(Engine::Collider& other) override;
 };
 
 } // namespace CodeBase::HideAndSeek

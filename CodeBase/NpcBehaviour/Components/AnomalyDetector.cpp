@@ -18,7 +18,7 @@ void AnomalyDetector::Describe(Engine::Fields& fields)
     fields.Required("col", col, Engine::Sibling).Rule("col", "must be a trigger", [this] { return col->IsTrigger(); });
 }
 
-void AnomalyDetector::OnTriggerStay(Engine::Collider& other)
+void AnomalyDetector::OnOverlapEachStep(Engine::Collider& other)
 {
     if (!_difficultyConfig || !_difficultyConfig->BotReactsTriggers())
         return;

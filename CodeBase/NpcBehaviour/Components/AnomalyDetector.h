@@ -26,7 +26,7 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override;
-    void OnTriggerStay(Engine::Collider& other) override;
+    void OnOverlapEachStep(Engine::Collider& other) override;
 
     Engine::Ref<Engine::SphereCollider> col;
     const Configs::DifficultyConfig* _difficultyConfig = nullptr;

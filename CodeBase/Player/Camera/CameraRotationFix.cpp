@@ -9,7 +9,7 @@ void CameraRotationFix::Describe(Engine::Fields& fields)
     fields.Required("recomposer", recomposer, Engine::Sibling).Optional("vCamTransform", vCamTransform, Engine::Self);
 }
 
-void CameraRotationFix::OnLateUpdate()
+void CameraRotationFix::OnAfterUpdates()
 {
     recomposer->SetDutch(_isActive ? -Engine::ToEuler(vCamTransform->Rotation()).z : 0);
 }

@@ -15,7 +15,7 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override;
-    void OnLateUpdate() override;
+    void OnAfterUpdates() override;
 
     Engine::Ref<Engine::Recomposer> recomposer;
     Engine::Ref<Engine::SceneObject> vCamTransform;

@@ -9,7 +9,7 @@ namespace CodeBase::QuestsFlow::Components {
 /// Met when the player enters the trigger volume beside it.
 class OnTriggerCondition : public Data::SceneQuestCondition, public Engine::ITriggerListener {
 private:
-    void OnTriggerEnter(Engine::Collider& other) override
+    void OnOverlapBegin(Engine::Collider& other) override
     {
         if (other.Object().HasTag("Player"))
             Complete();

@@ -19,13 +19,13 @@ public:
     std::function<void(Collider&)> onEnter = [](Collider&) {};
 
 private:
-    void OnTriggerEnter(Collider& other) override
+    void OnOverlapBegin(Collider& other) override
     {
         _entries += "+" + other.Object().Name();
         onEnter(other);
     }
-    void OnTriggerStay(Collider&) override { ++stays; }
-    void OnTriggerExit(Collider& other) override { _entries += "-" + other.Object().Name(); }
+    void OnOverlapEachStep(Collider&) override { ++stays; }
+    void OnOverlapEnd(Collider& other) override { _entries += "-" + other.Object().Name(); }
 
     std::string _entries;
 };

@@ -11,7 +11,7 @@ void ParrotNpcDecoyActivator::Describe(Engine::Fields& fields)
         .Required("clip", clip);
 }
 
-void ParrotNpcDecoyActivator::OnTriggerEnter(Engine::Collider& other)
+void ParrotNpcDecoyActivator::OnOverlapBegin(Engine::Collider& other)
 {
     if (!other.Object().HasTag("Player"))
         return;

@@ -10,7 +10,7 @@ namespace CodeBase::Gameplay::Interactive::Components {
 class ParrotNpcDecoyActivator : public Engine::Component, public Engine::ITriggerListener {
 private:
     void Describe(Engine::Fields& fields) override;
-    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnOverlapBegin(Engine::Collider& other) override;
 
     Engine::Ref<NpcBehaviour::Components::NpcDecoy> npcDecoy;
     Engine::Ref<Engine::AudioSource> source;
