@@ -10,6 +10,7 @@
 #include "Scripts/Board/BoardSpace.h"
 #include "Scripts/Opponent/ChessAI.h"
 #include "Scripts/Screens/GameOver.h"
+#include "Scripts/Screens/PauseMenu.h"
 
 #include <algorithm>
 
@@ -53,15 +54,23 @@ void BoardManager::OnUpdate()
     UpdateSelection();
     DrawChessBoard();
 
-    if (!isWhiteTurn) {
-        if (!_isGameOver)
-            ChessAI::Instance->NPCMove();
-    } else if (Engine::InputDevices::Current().PointerWentDown() && Selection().IsOnBoard()) {
+    // The board reads the mouse itself, so the screens in front of it would not stop its clicks.
+    if (IsHeld())
+        return;
+
+    if (!isWhiteTurn)
+        ChessAI::Instance->NPCMove();
+    else if (Engine::InputDevices::Current().PointerWentDown() && Selection().IsOnBoard()) {
         if (SelectedChessman)
             MoveChessman(Selection());
         else
             SelectChessman();
     }
+}
+
+bool BoardManager::IsHeld() const
+{
+    return PauseMenu::GameIsPaused || _isGameOver;
 }
 
 void BoardManager::UpdateSelection()

@@ -36,6 +36,9 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    /// Whether the pause menu or the game-over screen is up. Neither side plays then.
+    bool IsHeld() const;
+
     /// The square under the pointer.
     Square Selection() const { return {selectionX, selectionY}; }
     void UpdateSelection();

@@ -245,7 +245,6 @@ TEST(ChessGame, EscapePausesAndANewBoardStartsUnpaused)
     game.hands.Press(Engine::Key::Escape);
     expectPaused(false, "after a second Escape");
 
-    // The board takes clicks even while paused, so the buttons must not lie over it.
     game.ClickSquares("e2");
     game.hands.Press(Engine::Key::Escape);
     game.Press("Options");
@@ -259,6 +258,41 @@ TEST(ChessGame, EscapePausesAndANewBoardStartsUnpaused)
     game.Press("Menu");
     game.GoToBoard();
     expectPaused(false, "on a new board");
+}
+
+TEST(ChessGame, ThePauseMenuAndTheGameOverScreenHoldTheBoard)
+{
+    const struct {
+        std::string_view moves;
+        bool pause;
+        std::string_view clicks;
+    } cases[] = {
+        {"e2e4 e7e5", true, "f1 c4"},
+        {"e2e4 e7e5", true, "f1"},
+        {WhiteIsMated, false, "e2"},
+    };
+    for (const auto& [moves, pause, clicks] : cases) {
+        SCOPED_TRACE(fmt::format("{} / {}", moves, clicks));
+        ChessGame game;
+        game.GoToBoard();
+        game.Replay(moves);
+        if (pause)
+            game.hands.Press(Engine::Key::Escape);
+        const std::string ranks = RanksOf(game.Board());
+        const std::string lit = game.LitTiles();
+
+        game.ClickSquares(clicks);
+        EXPECT_EQ(RanksOf(game.Board()), ranks);
+        EXPECT_EQ(game.LitTiles(), lit);
+        EXPECT_TRUE(BoardManager::Instance->isWhiteTurn);
+        EXPECT_FALSE(BoardManager::Instance->SelectedChessman);
+
+        if (pause) {
+            game.hands.Press(Engine::Key::Escape);
+            game.ClickSquares(clicks);
+            EXPECT_TRUE(BoardManager::Instance->SelectedChessman || RanksOf(game.Board()) != ranks) << "after resuming";
+        }
+    }
 }
 
 TEST(ChessGame, EveryQuitButtonQuits)
