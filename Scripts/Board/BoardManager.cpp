@@ -145,7 +145,7 @@ void BoardManager::isCheckmate()
 
 void BoardManager::EndGame()
 {
-    Engine::Log::Information("{} team wins", isWhiteTurn ? "Black" : "White");
+    Engine::Log::Information("{}", isWhiteTurn ? "Black team wins" : "White team wins");
     for (const Model& model : ActiveChessmans)
         model.object->Destroy();
     ActiveChessmans.clear();

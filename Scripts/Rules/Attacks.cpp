@@ -8,22 +8,22 @@ namespace {
 
 using Kind = Chessman::Kind;
 
-/// A direction to look in, and the kind that slides along it besides the queen.
+/// A direction to look in, the kind that slides along it besides the queen, and the line logged for a threat from it.
 struct Sightline {
     Offset step;
     Kind slider;
-    const char* threat;
+    const char* logLine;
 };
 
 constexpr Sightline Sightlines[] = {
-    {Lines[0], Kind::Rook, "Rook/Queen Down"},
-    {Lines[1], Kind::Rook, "Rook/Queen Right"},
-    {Lines[2], Kind::Rook, "Rook/Queen Left"},
-    {Lines[3], Kind::Rook, "Rook/Queen Up"},
-    {Diagonals[0], Kind::Bishup, "Bishup/Queen LR Down"},
-    {Diagonals[1], Kind::Bishup, "Bishup/Queen LR Up"},
-    {Diagonals[2], Kind::Bishup, "Bishup/Queen RL Down"},
-    {Diagonals[3], Kind::Bishup, "Bishup/Queen RL Up"},
+    {Lines[0], Kind::Rook, "Threat from Rook/Queen Down"},
+    {Lines[1], Kind::Rook, "Threat from Rook/Queen Right"},
+    {Lines[2], Kind::Rook, "Threat from Rook/Queen Left"},
+    {Lines[3], Kind::Rook, "Threat from Rook/Queen Up"},
+    {Diagonals[0], Kind::Bishup, "Threat from Bishup/Queen LR Down"},
+    {Diagonals[1], Kind::Bishup, "Threat from Bishup/Queen LR Up"},
+    {Diagonals[2], Kind::Bishup, "Threat from Bishup/Queen RL Down"},
+    {Diagonals[3], Kind::Bishup, "Threat from Bishup/Queen RL Up"},
 };
 
 const Chessman* FirstPieceAlong(const Position& position, Square from, Offset step)
@@ -37,7 +37,7 @@ const Chessman* FirstPieceAlong(const Position& position, Square from, Offset st
 
 struct Threat {
     const Chessman* attacker = nullptr;
-    const char* description = nullptr; ///< Kings and pawns have none.
+    const char* logLine = nullptr; ///< Kings and pawns have none.
 };
 
 Threat SightlineThreat(const Position& position, Square square, bool isWhite, const Sightline& line)
@@ -46,7 +46,7 @@ Threat SightlineThreat(const Position& position, Square square, bool isWhite, co
     if (!piece || piece->isWhite == isWhite)
         return {};
     if (piece->kind == line.slider || piece->kind == Kind::Queen)
-        return {piece, line.threat};
+        return {piece, line.logLine};
 
     const bool isAdjacent = piece->Place() == square + line.step;
     const bool isDiagonallyAhead = line.step.x != 0 && line.step.y == Forward(isWhite);
@@ -58,7 +58,7 @@ Threat KnightThreat(const Position& position, Square from, bool isWhite)
 {
     const Chessman* piece = from.IsOnBoard() ? position.At(from) : nullptr;
     const bool strikes = piece && piece->kind == Kind::Knight && piece->isWhite != isWhite;
-    return strikes ? Threat{piece, "Knight"} : Threat{};
+    return strikes ? Threat{piece, "Threat from Knight"} : Threat{};
 }
 
 Threat FirstThreat(const Position& position, Square square, bool isWhite)
@@ -82,8 +82,8 @@ Threat FirstThreat(const Position& position, Square square, bool isWhite)
 const Chessman* FindAttacker(const Position& position, Square square, bool isWhite)
 {
     const Threat threat = FirstThreat(position, square, isWhite);
-    if (threat.description)
-        Engine::Log::Information("Threat from {}", threat.description);
+    if (threat.logLine)
+        Engine::Log::Information("{}", threat.logLine);
     return threat.attacker;
 }
 
