@@ -1,5 +1,6 @@
 #include "CodeBase/Npc/Sight.h"
 #include "CodeBase/NpcBehaviour/States/CaughtPlayerState.h"
+#include "Engine/Cameras/CameraBrain.h"
 #include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Physics/PhysicsWorld.h"
@@ -13,11 +14,12 @@ namespace {
 
 using Engine::Vec3;
 
-/// What stands between a face and the camera that shows it, or nothing.
+/// What stands between a face and the camera that shows it, or nothing. The player has no body to be seen.
 std::string Between(Vec3 face, Vec3 lens)
 {
     const float distance = glm::distance(face, lens);
-    const auto hit = Engine::PhysicsWorld::Current().CastRay({face, (lens - face) / distance}, distance);
+    const Engine::LayerMask seen = Engine::PhysicsWorld::DefaultLayers() & ~Engine::LayerMask::Named("Player");
+    const auto hit = Engine::PhysicsWorld::Current().CastRay({face, (lens - face) / distance}, distance, seen);
     return hit ? hit->collider->Object().Path() : "";
 }
 
@@ -26,7 +28,7 @@ Game YardWithWatchers()
     return Game(std::string("[") + IdleGameplay + R"(
         {"name": "Navigation", "components": {"NavigationMesh": {"center": [0, 2.5, 0], "size": [39.6, 6, 39.6]}}},
         {"template": "Level/Yard"}, {"template": "Level/Inn"}, {"template": "Level/Shed"}, {"template": "Level/Signs"},
-        {"template": "Level/Doors"}, {"template": "Level/Watchers"}, {"template": "Level/Chores"},
+        {"template": "Level/Doors"}, {"template": "Level/Watchers"}, {"template": "Level/Chores"}, {"template": "Level/Endings"},
         {"template": "Level/Decoys"}, {"template": "Level/Stealth"}, {"template": "Level/Fireside"}])",
                 WithIdleDirector());
 }
@@ -36,6 +38,8 @@ Game YardWithWatchers()
 TEST(CloseUps, ACatchShowsTheWatchersFaceWhereverItHappens)
 {
     Game game = YardWithWatchers();
+    // A catch cuts to its camera, and the next one must not find the view still on its way back to the player.
+    game.First<Engine::CameraBrain>().SetDefaultBlendTime(0);
     const Engine::LayerMask sight =
         Engine::LayerMask::Named("Default") | Engine::LayerMask::Named("Door") | Engine::LayerMask::Named("Player");
     int catches = 0;
@@ -60,6 +64,7 @@ TEST(CloseUps, ACatchShowsTheWatchersFaceWhereverItHappens)
                     EXPECT_EQ(Between(eyes.Position(), camera.State().position), "")
                         << watcher << " at " << place->Name() << ", caught from " << yaw << "° at " << reach << " m";
                     MindOf(npc).Reset();
+                    game.Step();
                 }
             }
         }
@@ -73,7 +78,7 @@ TEST(CloseUps, EveryChoreIsAnnouncedToAFaceInClearView)
     Game game = YardWithWatchers();
     constexpr float EyeHeight = 1.6f;
     for (const char* chore : {"Fence", "Weeds", "Wood"}) {
-        const Engine::SceneObject& spot = game.Object(fmt::format("/Chores/{}/NpcSpot", chore));
+        Engine::SceneObject& spot = game.Object(fmt::format("/Chores/{}/NpcSpot", chore));
         game.player.PlaceAt(game.Object(fmt::format("/Chores/{}/PlayerSpot", chore)).Position());
         game.Step();
         const Vec3 face = spot.Position() + Vec3(0, EyeHeight, 0);
