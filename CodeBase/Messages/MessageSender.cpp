@@ -12,6 +12,7 @@ void MessageSender::Describe(Engine::Fields& fields)
         .Optional("animator", animator)
         .Optional("isDialogue", isDialogue)
         .Optional("needFindPlayerAudio", needFindPlayerAudio)
+        .Optional("speaker", speaker)
         .Callable("SaySinglePhrase", this, &MessageSender::SaySinglePhrase)
         .Callable("StopAudio", this, &MessageSender::StopAudio);
 }

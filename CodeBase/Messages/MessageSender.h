@@ -32,6 +32,8 @@ public:
     void StopLipSyncClip();
 
     bool NeedFindPlayerAudio() const { return needFindPlayerAudio; }
+    /// The name shown above the sender's lines; a sender without one is not named.
+    const Engine::LocalizedString& Speaker() const { return speaker; }
     void SetPlayerAudio(Engine::AudioSource& source);
 
 private:
@@ -43,6 +45,7 @@ private:
     Engine::Ref<Engine::Animator> animator;
     bool isDialogue = false;
     bool needFindPlayerAudio = false;
+    Engine::LocalizedString speaker;
     std::optional<Engine::OverlayGraph> _playableGraph;
     float _lastClipDuration = 0;
 };

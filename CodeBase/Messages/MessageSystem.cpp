@@ -38,7 +38,7 @@ void MessageSystem::SendMessage(MessageSender& sender, const Engine::LocalizedSt
         sender.PlayAudioClip(voice);
 
     Hud::MessageView& view = isDialogue ? _hudProxy.DialogueMessageView() : _hudProxy.MessageView();
-    view.ShowMessage(phrase.Text(), voice ? voice->Length() : SilentLineSeconds);
+    view.ShowMessage(phrase.Text(), voice ? voice->Length() : SilentLineSeconds, sender.Speaker().Text());
 
     if (const auto lipSync = LipSyncOf(phrase))
         sender.PlayLipSyncClip(lipSync);

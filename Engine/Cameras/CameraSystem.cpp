@@ -3,6 +3,7 @@
 #include "Engine/Assets/TypeCatalog.h"
 #include "Engine/Cameras/CameraBrain.h"
 #include "Engine/Cameras/CameraNoise.h"
+#include "Engine/Cameras/ClearView.h"
 #include "Engine/Cameras/DollyBody.h"
 #include "Engine/Cameras/FollowAim.h"
 #include "Engine/Cameras/FollowBody.h"
@@ -58,7 +59,8 @@ const CameraSystem::Takeover* CameraSystem::TopTakeover() const
 
 void RegisterCamerasTypes(TypeCatalog& catalog)
 {
-    catalog.Add<CameraBrain, CameraNoise, DollyBody, DollyPath, FollowAim, FollowBody, Recomposer, VirtualCamera>();
+    catalog.Add<CameraBrain, CameraNoise, ClearView, DollyBody, DollyPath, FollowAim, FollowBody, Recomposer,
+                VirtualCamera>();
 }
 
 } // namespace Engine

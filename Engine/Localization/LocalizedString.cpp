@@ -10,7 +10,7 @@ LocalizedString::LocalizedString(std::string table, std::string key) : _table(st
 {
     const auto strings = FindTable<StringTable>(_table);
     if (const StringTable::Entry* entry = strings ? strings->Find(_key) : nullptr)
-        _texts = {strings, &entry->texts};
+        _texts = {strings, &entry->ForDevice()};
     else if (!IsEmpty())
         Log::Warning("No text \"{}/{}\"", _table, _key);
 }

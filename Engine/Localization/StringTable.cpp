@@ -1,6 +1,7 @@
 #include "Engine/Localization/StringTable.h"
 
 #include "Engine/Localization/Localization.h"
+#include "Engine/Platform/Device.h"
 
 #include <fmt/format.h>
 
@@ -8,8 +9,14 @@ namespace Engine {
 
 void StringTable::Entry::Describe(Fields& fields)
 {
-    fields.Optional("id", id).Optional("voice", voice);
+    fields.Optional("id", id).Optional("voice", voice).Optional("touch", touch);
     texts.Describe(fields);
+}
+
+const Translations& StringTable::Entry::ForDevice() const
+{
+    const bool onTouch = Device::Exists() && Device::IsMobile();
+    return onTouch && !touch.IsEmpty() ? touch : texts;
 }
 
 void StringTable::Describe(Fields& fields)
@@ -22,10 +29,12 @@ void StringTable::Check()
     const auto locales = Localization::Current().Locales();
     std::vector<std::string> faults;
     for (const auto& [key, entry] : entries) {
-        const std::vector<std::string>& texts = entry.texts.All();
-        for (std::size_t index = 1; index < locales.size(); ++index) {
-            if (texts[index].empty() && !texts.front().empty())
-                faults.push_back(fmt::format("entries.{}.{}: missing translation", key, locales[index].code));
+        for (const auto& [where, translations] : {std::pair{key, &entry.texts}, {key + ".touch", &entry.touch}}) {
+            const std::vector<std::string>& texts = translations->All();
+            for (std::size_t index = 1; index < texts.size(); ++index) {
+                if (texts[index].empty() && !texts.front().empty())
+                    faults.push_back(fmt::format("entries.{}.{}: missing translation", where, locales[index].code));
+            }
         }
         if (const std::string* first = KeyOf(entry.id); first && *first != key)
             faults.push_back(fmt::format("entries.{}.id: \"{}\" has it too", key, *first));
@@ -38,6 +47,14 @@ const StringTable::Entry* StringTable::Find(std::string_view key) const
 {
     const auto found = entries.find(key);
     return found != entries.end() ? &found->second : nullptr;
+}
+
+std::vector<std::string> StringTable::Keys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : entries)
+        keys.push_back(key);
+    return keys;
 }
 
 const std::string* StringTable::KeyOf(std::int64_t id) const

@@ -16,6 +16,11 @@ public:
         /// Who speaks the line, for the tool that records it.
         std::string voice;
         Translations texts;
+        /// What a touch screen shows instead, where the words name keys or the mouse. Empty if the same words serve.
+        Translations touch;
+
+        /// The texts for the device that the game runs on.
+        const Translations& ForDevice() const;
     };
 
     void Describe(Fields& fields) override;
@@ -23,6 +28,7 @@ public:
     void Check() override;
 
     const Entry* Find(std::string_view key) const;
+    std::vector<std::string> Keys() const;
     /// Null if no entry has that id.
     const std::string* KeyOf(std::int64_t id) const;
 

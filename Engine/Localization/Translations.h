@@ -17,6 +17,8 @@ public:
     const std::string& Selected() const;
     /// A missing translation is empty.
     const std::vector<std::string>& All() const { return _texts; }
+    /// Nothing was read into it.
+    bool IsEmpty() const { return _texts.empty(); }
 
 private:
     std::vector<std::string> _texts;

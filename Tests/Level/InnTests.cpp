@@ -14,10 +14,11 @@ namespace {
 using Engine::Vec3;
 
 /// The day scene's building and yard, with nobody in them to interfere.
-Game EmptyInn()
+Game EmptyInn(Setup setup = {})
 {
     return Game(R"([{"template": "Level/Yard"}, {"template": "Level/Inn"}, {"template": "Level/Shed"},
-                    {"template": "Level/Signs"}, {"template": "Level/Doors"}, {"template": "Level/Stealth"}])");
+                    {"template": "Level/Signs"}, {"template": "Level/Doors"}, {"template": "Level/Stealth"}])",
+                std::move(setup));
 }
 
 void Open(Game& game, const std::string& door)
@@ -171,15 +172,18 @@ TEST(Inn, TheTinderboxLightsTheMantelCandlesAndTheCandlesTheHearth)
     EXPECT_TRUE(says("fireLit")) << game.Message();
 }
 
-TEST(Inn, EverySignFitsItsBoardInEveryLanguage)
+TEST(Inn, EverySignFitsItsBoardInEveryLanguageOnEitherDevice)
 {
-    Game game = EmptyInn();
-    auto& localization = Engine::Localization::Current();
-    for (const Engine::Locale& locale : localization.Locales()) {
-        localization.Select(locale);
-        for (const auto& text : Engine::World::Current().FindAll<Engine::Text>()) {
-            if (text->Object().GetInParents<Engine::WorldRoot>())
-                EXPECT_FALSE(text->Overflows()) << text->Object().Path() << " in " << locale.name;
+    for (const bool phone : {false, true}) {
+        Game game = EmptyInn({.phone = phone});
+        auto& localization = Engine::Localization::Current();
+        for (const Engine::Locale& locale : localization.Locales()) {
+            localization.Select(locale);
+            for (const auto& text : Engine::World::Current().FindAll<Engine::Text>()) {
+                if (text->Object().GetInParents<Engine::WorldRoot>())
+                    EXPECT_FALSE(text->Overflows())
+                        << text->Object().Path() << " in " << locale.name << (phone ? " on a phone" : "");
+            }
         }
     }
 }

@@ -77,7 +77,7 @@ public:
     bool Says(const std::string& table, const std::string& key) const
     {
         const char* panel = table == "Guest" ? "HUD/DialogueMessage" : "HUD/Message";
-        return IsShown(panel) && TextOf(panel) == Engine::LocalizedString(table, key).Text();
+        return IsShown(panel) && TextOf(std::string(panel) + "/Line") == Engine::LocalizedString(table, key).Text();
     }
 
     std::string EndingReached()

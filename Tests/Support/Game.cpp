@@ -76,7 +76,7 @@ std::string Game::Message() const
 {
     for (const char* panel : {"HUD/Message", "HUD/DialogueMessage"}) {
         if (IsShown(panel))
-            return TextOf(panel);
+            return TextOf(std::string(panel) + "/Line");
     }
     return {};
 }

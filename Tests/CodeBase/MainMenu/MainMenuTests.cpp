@@ -9,6 +9,7 @@
 #include "Engine/Rendering/PostVolume.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Dropdown.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UiImage.h"
 #include "Tests/Support/BareScenes.h"
@@ -102,6 +103,17 @@ TEST_F(MainMenu, EveryChoiceIsKeptForTheNextRun)
     EXPECT_TRUE(IsShown("Damping/On"));
     EXPECT_EQ(FindShown("Sensitivity")->Get<Slider>()->Value(), 15);
     EXPECT_EQ(TextOf("Graphics") + TextOf("Language"), "MittelDeutsch");
+}
+
+// A player who cannot read the language in use must still find their own in the list.
+TEST_F(MainMenu, EachLanguageIsNamedInItsOwnTongue)
+{
+    Menu menu(profile);
+    Click(menu, "Settings");
+    const auto& languages = *FindShown("Language")->Get<Dropdown>();
+    EXPECT_THAT(languages.Options(), testing::ElementsAre("English", "Deutsch"));
+    Choose(menu, "Language", 1);
+    EXPECT_THAT(languages.Options(), testing::ElementsAre("English", "Deutsch"));
 }
 
 TEST_F(MainMenu, EachSwitchSilencesItsOwnSounds)

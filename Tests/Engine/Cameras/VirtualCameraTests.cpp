@@ -1,5 +1,6 @@
 #include "Engine/Cameras/CameraBrain.h"
 #include "Engine/Cameras/CameraNoise.h"
+#include "Engine/Cameras/ClearView.h"
 #include "Engine/Cameras/DollyBody.h"
 #include "Engine/Cameras/Recomposer.h"
 #include "Engine/Cameras/VirtualCamera.h"
@@ -58,6 +59,22 @@ TEST(CameraBrain, CutsToItsFirstCameraThenBlendsWithoutJumping)
     stage.Step(60);
     EXPECT_EQ(eye.Position().x, 10);
     EXPECT_FALSE(stage.First<CameraBrain>().IsBlending());
+}
+
+TEST(ClearView, DrawsTheCameraInFrontOfWhatStandsBetweenItAndItsSubject)
+{
+    // The subject stands inside a body of its own, which the camera must not shy away from.
+    Stage stage(
+        WithBrain(R"({"name": "Figure", "position": [0, 1, 0], "components": {"SphereCollider": {"radius": 0.3}}},
+        {"name": "Post", "position": [0, 1, 2], "components": {"BoxCollider": {"size": [0.2, 3, 0.2]}}},
+        {"name": "Lens", "position": [0, 1, 3], "components": {"VirtualCamera": {}, "ClearView": {"subject": "/Figure"}}})"));
+    const SceneObject& eye = stage.Object("/Eye");
+    stage.Step();
+    EXPECT_NEAR(eye.Position().z, 2 - 0.1f - 0.1f, 0.01f) << "the lens's room short of the post's near side";
+
+    stage.Object("/Post").SetPosition({1, 1, 2});
+    stage.Step();
+    EXPECT_EQ(eye.Position().z, 3) << "with the way clear, the camera keeps its place";
 }
 
 TEST(VirtualCamera, FollowsWithDampingAlongTheTargetsAxesButNotThroughATeleport)

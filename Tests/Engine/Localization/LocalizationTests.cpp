@@ -27,7 +27,9 @@ Tests::Setup WithTables(std::string_view signFields = R"("text": "Words/hello")"
 {
     return {.files = {{"Strings/Words.json", R"({"type": "StringTable", "entries": {
                           "hello": {"id": 7, "en": "Hello", "de": "Grüß dich"},
-                          "wait": {"en": "{{time}} of {total}}{"}}})"},
+                          "wait": {"en": "{{time}} of {total}}{"},
+                          "use": {"en": "Click it", "de": "Klick drauf",
+                                  "touch": {"en": "Tap it", "de": "Tipp drauf"}}}})"},
                       {"Strings/WordsAudio.json", R"({"type": "AssetTable", "entries": {
                           "hello": {"en": "Sounds/Bell", "de": "Sounds/Click"},
                           "wait": {"en": "Sounds/Bell"}}})"},
@@ -71,6 +73,21 @@ TEST(Localization, TextsAndAssetsFollowTheLanguageAndFallBackToEnglish)
     EXPECT_THAT(sign->shown, testing::ElementsAre("Grüß dich", "Hello"));
 }
 
+TEST(Localization, ATouchScreenShowsTheWordsWrittenForIt)
+{
+    for (const bool phone : {false, true}) {
+        Tests::Setup setup = WithTables();
+        setup.phone = phone;
+        const Tests::Stage stage("[]", setup);
+        const LocalizedString use("Words", "use");
+        EXPECT_EQ(use.Text(), phone ? "Tap it" : "Click it");
+        Speak("German");
+        EXPECT_EQ(use.Text(), phone ? "Tipp drauf" : "Klick drauf");
+        EXPECT_EQ(LocalizedString("Words", "hello").Text(), "Grüß dich")
+            << "without words of its own, a phone shows these";
+    }
+}
+
 TEST(Localization, WhatCodeAsksForInVainIsHarmless)
 {
     const Tests::Stage stage("[]", WithTables());
@@ -102,7 +119,8 @@ TEST(Localization, CheckReportsMissingTranslationsSharedIdsAndLostAssets)
 {
     Tests::Setup setup = WithTables(R"("text": "Words/hello")");
     setup.files["Strings/Twins.json"] = R"({"type": "StringTable", "entries": {
-        "a": {"id": 1, "en": "A", "de": "A"}, "b": {"id": 1, "en": "B", "de": "B"}}})";
+        "a": {"id": 1, "en": "A", "de": "A"}, "b": {"id": 1, "en": "B", "de": "B"},
+        "c": {"en": "C", "de": "C", "touch": {"en": "T"}}}})";
     setup.files["Strings/Lost.json"] =
         R"({"type": "AssetTable", "entries": {"a": {"en": "Sounds/Bell", "de": "Gone"}}})";
     setup.adjust = [](Options& options) { options.check = true; };
@@ -110,7 +128,8 @@ TEST(Localization, CheckReportsMissingTranslationsSharedIdsAndLostAssets)
 
     EXPECT_THAT(FaultsOf("Strings/Words"),
                 AllOf(HasSubstr("entries.wait.de: missing translation"), Not(HasSubstr("hello"))));
-    EXPECT_THAT(FaultsOf("Strings/Twins"), HasSubstr(R"(entries.b.id: "a" has it too)"));
+    EXPECT_THAT(FaultsOf("Strings/Twins"), AllOf(HasSubstr(R"(entries.b.id: "a" has it too)"),
+                                                 HasSubstr("entries.c.touch.de: missing translation")));
     EXPECT_THAT(FaultsOf("Strings/Lost"), HasSubstr(R"(no asset "Gone")"));
     EXPECT_EQ(FaultsOf("Sign"), "") << "one missing translation does not spread to every user of the table";
 }
