@@ -36,6 +36,21 @@ TEST(Program, RefusesWhatItCannotStartWithInOneLine)
     }
 }
 
+TEST(Program, ListsItsOptionsWhenAskedForHelp)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"tiptoe --help", "--check"},          {"tiptoe -h", "--screenshot FILE"},
+        {"tiptoe-chess --help", "--headless"}, {"tiptoe --phone --help", "--help, -h"},
+        {"tiptoe-view --help", "--out FILE"},  {"tiptoe-view -h", "--assets DIR"},
+    };
+    for (const auto& [command, option] : cases) {
+        const ShellResult run = RunShell(command);
+        EXPECT_EQ(run.status, 0) << command << ": " << run.output;
+        EXPECT_THAT(run.output, HasSubstr(option)) << command;
+        EXPECT_THAT(run.output, testing::StartsWith("usage: ")) << command;
+    }
+}
+
 TEST(Program, IgnoresWhatEditorsLeaveBehindButRefusesTwoFilesOfOneKey)
 {
     const TemporaryFolder assets, profile;
