@@ -77,6 +77,19 @@ TEST(Endings, TheCheckRefusesANumberThatTheWinnerViewCannotCountTo)
     EXPECT_EQ(faultsWith(8, 8), "");
 }
 
+TEST(Endings, AViewWithoutTheGamesCodeShowsNoOverlayOfTheirs)
+{
+    // As the viewer shows a scene: no component of the game runs, so none can hide what the data shows.
+    Stage stage("[]");
+    Engine::World::Current().LimitTo([](const Engine::Component&) { return false; });
+    Engine::World::Current().Instantiate(*Engine::AssetLibrary::Current().Load<Engine::Template>("Level/Endings"));
+    for (const auto& ending : Engine::World::Current().FindAll<Endings::CutsceneEnding>()) {
+        SCOPED_TRACE(ending->Object().Path());
+        EXPECT_FALSE(ending->Object().Find("Overlay")->IsActiveInHierarchy());
+    }
+    EXPECT_EQ(Engine::World::Current().FindAll<Endings::CutsceneEnding>().size(), 8u);
+}
+
 TEST(Endings, InTheInnTheStandInsReplaceTheWatchersUntilARestart)
 {
     for (const char* scene : {"Scenes/Day", "Scenes/Night"}) {
