@@ -1,6 +1,10 @@
 #include "CodeBase/Cutscene/CutsceneStarter.h"
 
+#include "Engine/Localization/AssetTable.h"
+#include "Engine/Localization/Tables.h"
 #include "Engine/Timeline/Director.h"
+
+#include <fmt/format.h>
 
 namespace CodeBase::Cutscene {
 
@@ -11,8 +15,25 @@ void CutsceneStarter::Describe(Engine::Fields& fields)
         .Optional("tableReference", tableReference)
         .Optional("onCutsceneStart", onCutsceneStart)
         .Optional("_localizedTimeline", _localizedTimeline)
-        .Callable("Play", this, &CutsceneStarter::Play)
-        .Rule("_localizedTimeline", [this](const Engine::Fields::Complain& complain) { CheckTimeline(complain); });
+        .Callable("Play", this, &CutsceneStarter::Play);
+
+    // Each fault under the field that the data wrote: the reference, or else the table and entry that stand in.
+    const auto check = [this](const Engine::Fields::Complain& complain) { CheckTimeline(complain); };
+    if (_localizedTimeline || (tableReference.empty() && tableEntryReference.empty())) {
+        fields.Rule("_localizedTimeline", check);
+    } else {
+        fields.Rule("tableReference", [this](const Engine::Fields::Complain& complain) {
+            if (!Engine::FindTable<Engine::AssetTable>(tableReference))
+                complain(fmt::format("no table \"{}\"", tableReference));
+        });
+        fields.Rule("tableEntryReference", [this, check](const Engine::Fields::Complain& complain) {
+            const auto table = Engine::FindTable<Engine::AssetTable>(tableReference);
+            if (table && !table->Find(tableEntryReference))
+                complain(fmt::format("the table \"{}\" has no entry \"{}\"", tableReference, tableEntryReference));
+            else if (table)
+                check(complain);
+        });
+    }
 }
 
 void CutsceneStarter::OnCreate()

@@ -8,7 +8,11 @@ void InteractionLock::Describe(Engine::Fields& fields)
 {
     fields.Optional("conditions", conditions)
         .Required("interactiveObject", interactiveObject, Engine::Sibling)
-        .Required("messageSender", messageSender);
+        .Required("messageSender", messageSender)
+        // The lock only follows its conditions' changes, so an open object could be used before they are met.
+        .Rule("interactiveObject",
+              "must be authored closed (\"isClosed\": true), or it opens before its conditions are met",
+              [this] { return interactiveObject->IsClosed(); });
 }
 
 void InteractionLock::OnCreate()

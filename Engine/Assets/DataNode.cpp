@@ -25,6 +25,7 @@ DataNode::DataNode(const Value& value, const DataSource& source, std::string pat
             Fail(fmt::format("the parameter \"{}\" stands for itself", _value->AsString()));
         _value = argument->value;
         _source = argument->source;
+        _path = argument->path;
     }
 }
 

@@ -15,7 +15,7 @@ struct DataMember;
 /// A value in a data file that knows where it stands, so that every complaint names the file, object and field.
 class DataNode {
 public:
-    /// A text that names a template's parameter becomes the parameter's value.
+    /// A text that names a template's parameter becomes the parameter's value, which stands where it was written.
     DataNode(const Value& value, const DataSource& source, std::string path);
 
     const Value& Raw() const { return *_value; }
@@ -85,6 +85,8 @@ public:
     struct Argument {
         const Value* value;
         const DataSource* source;
+        /// Where the value is written, so that a complaint about it names that place.
+        std::string path;
     };
 
     DataSource(std::string_view file, DataReport& report) : _file(file), _report(&report) {}

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace Engine {
 
 Fields::Fields(const DataNode& owner, std::vector<DataMember> members)
@@ -49,8 +51,12 @@ Fields& Fields::Rule(std::string_view name, std::function<void(const Complain&)>
     if (!_owner || !_owner->Source().Report().TriesRules())
         return *this;
 
-    const DataSource* source = &_owner->Source();
-    source->Report().Defer([source, path = _owner->PathTo(name), check = std::move(check)] {
+    // Under the member as written, which a template's parameter may have brought from elsewhere.
+    const auto written = std::ranges::find(_members, name, &DataMember::name);
+    const bool isWritten = written != _members.end() && !written->node.Raw().IsNull();
+    const DataSource* source = isWritten ? &written->node.Source() : &_owner->Source();
+    std::string path = isWritten ? written->node.Path() : _owner->PathTo(name);
+    source->Report().Defer([source, path = std::move(path), check = std::move(check)] {
         const Complain complain = [&](std::string_view problem) { source->Report().Add(source->Fault(path, problem)); };
         try {
             check(complain);
@@ -71,6 +77,17 @@ const DataNode* Fields::Take(std::string_view name)
         }
     }
     return node && !node->Raw().IsNull() ? node : nullptr;
+}
+
+std::vector<DataMember> Fields::TakeRest()
+{
+    std::vector<DataMember> rest;
+    for (std::size_t index = 0; index < _members.size(); ++index) {
+        if (!_declared[index])
+            rest.push_back(_members[index]);
+        _declared[index] = true;
+    }
+    return rest;
 }
 
 void Fields::Finish()

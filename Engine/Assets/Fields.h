@@ -93,6 +93,8 @@ public:
 
     /// The raw data of a field that the caller reads itself; nothing if it is left out or nothing is being read.
     const DataNode* Take(std::string_view name);
+    /// Declares the members that nothing has declared so far, and gives them to the caller.
+    std::vector<DataMember> TakeRest();
     /// Reports the members that nothing has declared.
     void Finish();
 

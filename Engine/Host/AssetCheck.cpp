@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Assets/Project.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Scene/SceneBuilder.h"
 
 #include <fmt/core.h>
@@ -52,6 +53,27 @@ void CheckProject(AssetLibrary& library, std::vector<std::string>& faults)
         expect("keys." + shortKey, key);
 }
 
+/// A field that names a faulty asset repeats that asset's fault after its own place. The fault is listed where it is,
+/// so each such echo is left out.
+std::vector<std::string> WithoutEchoes(std::vector<std::string> faults)
+{
+    const std::set<std::string_view> listed(faults.begin(), faults.end());
+    const auto isEcho = [&listed](std::string_view fault) {
+        for (std::size_t colon = fault.find(": "); colon != std::string_view::npos;
+             colon = fault.find(": ", colon + 2)) {
+            if (listed.contains(fault.substr(colon + 2)))
+                return true;
+        }
+        return false;
+    };
+    std::vector<std::string> kept;
+    for (std::string& fault : faults) {
+        if (!isEcho(fault))
+            kept.push_back(std::move(fault));
+    }
+    return kept;
+}
+
 } // namespace
 
 std::vector<std::string> CheckAssets()
@@ -81,7 +103,8 @@ std::vector<std::string> CheckAssets()
                 faults.push_back(line);
         }
     }
-    return faults;
+    std::ranges::move(Localization::Current().StrayTextFaults(), std::back_inserter(faults));
+    return WithoutEchoes(std::move(faults));
 }
 
 } // namespace Engine

@@ -8,6 +8,20 @@
 namespace Engine {
 namespace {
 
+constexpr std::string_view OptionLines = R"(  --phone              report a mobile platform
+  --size WxH           window size
+  --assets DIR         where data is read
+  --profile DIR        where saves are kept
+  --seed N             seed every random generator
+  --headless           no window or sound; frames of 1/60 s as fast as they compute
+  --frames N           stop after N frames; exit status 1 if an error was logged
+  --screenshot FILE    save the last of those frames as PNG
+  --gizmos             draw outlines and debug lines
+  --check              load every asset and print every fault; exit status 1 if there is one
+  --verbose            also log information
+  --help, -h           print this and stop
+)";
+
 constexpr int SmallestSide = 64;
 constexpr int LargestSide = 8192;
 
@@ -53,7 +67,9 @@ Options Options::Parse(std::span<char* const> arguments)
             return arguments[index];
         };
 
-        if (option == "--phone")
+        if (option == "--help" || option == "-h")
+            options.help = true;
+        else if (option == "--phone")
             options.phone = true;
         else if (option == "--headless")
             options.headless = true;
@@ -79,9 +95,16 @@ Options Options::Parse(std::span<char* const> arguments)
             throw std::invalid_argument(fmt::format("unknown option \"{}\"", option));
     }
 
+    if (options.help)
+        return options;
     if (!options.screenshot.empty() && (!options.frames || options.headless))
         throw std::invalid_argument("--screenshot needs --frames and a window");
     return options;
+}
+
+std::string_view Options::Help()
+{
+    return OptionLines;
 }
 
 } // namespace Engine

@@ -29,11 +29,15 @@ struct Options {
     bool gizmos = false;
     bool check = false;
     bool verbose = false;
+    /// Print `Help()` and do nothing else.
+    bool help = false;
     /// Takes the log instead of standard error.
     Logger::Sink logSink;
 
     /// Throws `std::invalid_argument` with one clear line.
     static Options Parse(std::span<char* const> arguments);
+    /// One line for each option, as `--help` prints them.
+    static std::string_view Help();
 };
 
 } // namespace Engine

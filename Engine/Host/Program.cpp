@@ -9,6 +9,11 @@ namespace {
 constexpr int Failed = 1;
 constexpr int CannotStart = 2;
 
+std::string_view ProgramName(std::string_view path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
 int PrintFaults()
 {
     const std::vector<std::string> faults = CheckAssets();
@@ -26,6 +31,10 @@ int RunProgram(int argc, char** argv, const std::string& assetFolder, RegisterGa
     int statusOnFailure = CannotStart;
     try {
         Options options = Options::Parse({argv + 1, argv + argc});
+        if (options.help) {
+            fmt::print("usage: {} [OPTION]...\n{}", ProgramName(argv[0]), Options::Help());
+            return 0;
+        }
         if (options.assetFolders.empty())
             options.assetFolders = {FindFolderNearProgram(assetFolder)};
 
@@ -36,8 +45,7 @@ int RunProgram(int argc, char** argv, const std::string& assetFolder, RegisterGa
         application.Start();
         return application.Run();
     } catch (const std::exception& error) {
-        const std::string_view path = argv[0];
-        fmt::print(stderr, "{}: {}\n", path.substr(path.rfind('/') + 1), error.what());
+        fmt::print(stderr, "{}: {}\n", ProgramName(argv[0]), error.what());
         return statusOnFailure;
     }
 }

@@ -10,7 +10,8 @@ class Fields;
 /// One text for each locale, in the order of the game's locales.
 class Translations {
 public:
-    /// Declares a field for each locale's code. Only the first is required.
+    /// Declares a field for each locale's code. Only the first is required. Any other member is a text in a language
+    /// that the game lacks, which is left out and, while checking, noted with the `Localization`.
     void Describe(Fields& fields);
 
     /// The selected locale's text, or the first locale's where that is missing.

@@ -160,7 +160,7 @@ void SceneBuilder::ApplyTemplate(const Template& objectTemplate, const DataNode*
         if (!parameters->IsObject())
             data.Fail("\"parameters\" must be an object");
         for (const auto& [name, value] : parameters->AsObject())
-            document.parameters.push_back({name, {&value, &site}});
+            document.parameters.push_back({name, {&value, &site, "parameters." + name}});
     }
     for (const DataMember& argument : arguments ? arguments->Members() : std::vector<DataMember>()) {
         const auto parameter =
@@ -168,7 +168,7 @@ void SceneBuilder::ApplyTemplate(const Template& objectTemplate, const DataNode*
         if (parameter == document.parameters.end())
             argument.node.Fail(fmt::format("\"{}\" has no such parameter", objectTemplate.Key()));
         if (!argument.node.Raw().IsNull())
-            parameter->second = {&argument.node.Raw(), &argument.node.Source()};
+            parameter->second = {&argument.node.Raw(), &argument.node.Source(), argument.node.Path()};
     }
 
     const bool named = !object._name.empty();

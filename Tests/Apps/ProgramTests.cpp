@@ -36,6 +36,61 @@ TEST(Program, RefusesWhatItCannotStartWithInOneLine)
     }
 }
 
+TEST(Program, ListsItsOptionsWhenAskedForHelp)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"tiptoe --help", "--check"},          {"tiptoe -h", "--screenshot FILE"},
+        {"tiptoe-chess --help", "--headless"}, {"tiptoe --phone --help", "--help, -h"},
+        {"tiptoe-view --help", "--out FILE"},  {"tiptoe-view -h", "--assets DIR"},
+    };
+    for (const auto& [command, option] : cases) {
+        const ShellResult run = RunShell(command);
+        EXPECT_EQ(run.status, 0) << command << ": " << run.output;
+        EXPECT_THAT(run.output, HasSubstr(option)) << command;
+        EXPECT_THAT(run.output, testing::StartsWith("usage: ")) << command;
+    }
+}
+
+/// A game with one scene and two string tables, in the languages that `locales` lists.
+void WriteSmallGame(const TemporaryFolder& assets, const std::string& locales)
+{
+    assets.Write("Project.json", R"({"type": "Project", "title": "Test", "scenes": ["First"]})");
+    assets.Write("First.json", R"({"type": "Scene", "objects": [{"name": "Thing"}]})");
+    assets.Write("Locales.json", R"({"type": "LocaleList", "locales": )" + locales + "}");
+    assets.Write("Strings/Words.json", R"({"type": "StringTable", "entries": {
+        "a": {"en": "A", "de": "A"}, "b": {"en": "B", "de": "B"}, "c": {"en": "C", "de": "C"}}})");
+    assets.Write("Strings/More.json", R"({"type": "StringTable", "entries": {"d": {"en": "D", "de": "D"}}})");
+}
+
+TEST(Program, ADamagedListOfLocalesIsOneFaultAmongOthers)
+{
+    const TemporaryFolder assets, profile;
+    WriteSmallGame(assets, R"([{"code": "en"}, {"name": "German", "cod": "de"}])");
+    assets.Write("First.json", R"({"type": "Scene", "objects": [{"name": "Thing", "positon": 1}]})");
+
+    const ShellResult run = RunShell("tiptoe --check --assets " + assets.Path() + " --profile " + profile.Path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output, testing::AllOf(HasSubstr("Locales.json: locales[0].name: required, but missing"),
+                                           HasSubstr("Locales.json: locales[1].cod: unknown field"),
+                                           HasSubstr("First.json: /Thing: positon: unknown field")));
+    EXPECT_THAT(run.output, testing::Not(HasSubstr("no locale"))) << "the texts in German follow from that fault";
+}
+
+TEST(Program, ALocaleTakenAwayIsReportedOnceAndThePlayStillStarts)
+{
+    const TemporaryFolder assets, profile;
+    WriteSmallGame(assets, R"([{"code": "en", "name": "English"}])");
+    const std::string folders = " --assets " + assets.Path() + " --profile " + profile.Path();
+
+    const ShellResult check = RunShell("tiptoe --check" + folders);
+    EXPECT_EQ(check.status, 1);
+    EXPECT_THAT(check.output, testing::EndsWith(R"(More.json: entries.d.de: no locale "de"; )"
+                                                R"(3 more texts in 2 tables are in "de" too)"
+                                                "\n"));
+    EXPECT_EQ(std::ranges::count(check.output, '\n'), 1) << check.output;
+    EXPECT_EQ(RunShell("tiptoe --headless --frames 5" + folders).status, 0);
+}
+
 TEST(Program, IgnoresWhatEditorsLeaveBehindButRefusesTwoFilesOfOneKey)
 {
     const TemporaryFolder assets, profile;

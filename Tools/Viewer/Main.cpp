@@ -19,6 +19,18 @@ using namespace Engine;
 
 constexpr const char* Usage = "usage: tiptoe-view KEY... [--from X,Y,Z] [--to X,Y,Z] [--fov DEGREES] [--quality N] "
                               "[--time] --out FILE ... [--size WxH] [--assets DIR] [--gizmos]";
+constexpr const char* OptionLines = R"(  KEY...               a scene, or templates to show together
+  --from X,Y,Z         where the camera stands; without it the whole view is framed
+  --to X,Y,Z           what it looks at
+  --fov DEGREES        vertical field of view, 60 by default
+  --quality N          quality level 0, 1 or 2
+  --out FILE           save the view set before it as PNG
+  --time               print how long each view takes to draw
+  --size WxH           picture size
+  --assets DIR         where data is read
+  --gizmos             draw outlines and debug lines
+  --help, -h           print this and stop
+)";
 /// Long enough for animators and layouts to take their first pose.
 constexpr int SettlingFrames = 2;
 constexpr int TimedFrames = 30;
@@ -35,6 +47,7 @@ struct Request {
     std::vector<std::string> keys;
     std::vector<Shot> shots;
     bool isTimed = false;
+    bool help = false;
     Options options;
 };
 
@@ -54,7 +67,9 @@ Request Parse(std::span<char*> arguments)
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::string_view word = *next;
         const auto value = [&] { return ++next != arguments.end() ? *next : throw std::invalid_argument(Usage); };
-        if (word == "--from")
+        if (word == "--help" || word == "-h")
+            request.help = true;
+        else if (word == "--from")
             shot.from = ParsePoint(value());
         else if (word == "--to")
             shot.to = ParsePoint(value());
@@ -73,6 +88,8 @@ Request Parse(std::span<char*> arguments)
         else
             request.keys.emplace_back(word);
     }
+    if (request.help)
+        return request;
     if (request.keys.empty() || request.shots.empty())
         throw std::invalid_argument(Usage);
 
@@ -130,6 +147,10 @@ int main(int argc, char** argv)
 {
     try {
         const Request request = Parse({argv + 1, argv + argc});
+        if (request.help) {
+            fmt::print("{}\n{}", Usage, OptionLines);
+            return 0;
+        }
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         Application application(request.options, CodeBase::RegisterGameTypes);
         World::Current().LimitTo(BelongsToEngine);

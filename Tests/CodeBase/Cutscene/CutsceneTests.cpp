@@ -5,9 +5,12 @@
 #include "Engine/Timeline/Director.h"
 #include "Tests/Support/BareScenes.h"
 #include "Tests/Support/Game.h"
+#include "Tests/Support/SceneText.h"
 #include "Tests/Support/Widgets.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace Tests {
 namespace {
@@ -99,6 +102,25 @@ TEST(CutsceneStartTrigger, NeedsAnUnbrokenStayOfThePlayerAndFiresOnce)
     game.RunFor(1.5f);
     EXPECT_EQ(TextOf("Subtitles"), "Pots for life") << "a line outlasts its clip";
     EXPECT_FALSE(playsWithin(6));
+}
+
+TEST(CutsceneStarter, TheCheckNamesTheFieldThatNamesAWrongTimeline)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("tableReference": "Timeline", "tableEntryReference": "Intro")",
+         R"(CutsceneStarter.tableReference: no table "Timeline")"},
+        {R"("tableReference": "Timelines", "tableEntryReference": "Intr")",
+         R"(CutsceneStarter.tableEntryReference: the table "Timelines" has no entry "Intr")"},
+        {R"("_localizedTimeline": "Timelines/Intr")",
+         R"(CutsceneStarter._localizedTimeline: the table "Timelines" has no entry "Intr")"},
+        {"", "CutsceneStarter._localizedTimeline: names no timeline"},
+    };
+    for (const auto& [fields, fault] : cases) {
+        const std::string faults = FaultsOfScene(R"({"name": "Film", "components": {"Director": {},
+            "CutsceneStarter": {)" + fields + "}}},");
+        EXPECT_THAT(faults, testing::HasSubstr("/Film: " + fault)) << fields;
+        EXPECT_EQ(std::ranges::count(faults, '\n'), 0) << faults;
+    }
 }
 
 TEST(CutsceneHandler, ReportsItsStartAndItsEnd)

@@ -2,9 +2,12 @@
 #include "CodeBase/Endings/CutsceneEnding.h"
 #include "CodeBase/Endings/ISceneEndingHandler.h"
 #include "CodeBase/Player/IPlayerStateHandler.h"
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Platform/Preferences.h"
+#include "Engine/Scene/Template.h"
 #include "Tests/Support/Game.h"
+#include "Tests/Support/SceneText.h"
 #include "Tests/Support/Widgets.h"
 
 #include <gmock/gmock.h>
@@ -55,6 +58,36 @@ TEST(Endings, EachPlaysAVoicedCutsceneAndThenShowsItsCard)
         EXPECT_THAT(TextOf("WinnerView/Number"), testing::ContainsRegex(number + std::string(" ?/ ?7")));
         EXPECT_EQ(IsNightSaved(), unlocksNight);
     }
+}
+
+TEST(Endings, TheCheckRefusesANumberThatTheWinnerViewCannotCountTo)
+{
+    const auto faultsWith = [](int number, int count) {
+        return FaultsOfScene(
+            fmt::format(R"({{"template": "Level/Gameplay", "overrides": {{"Registrars": {{"components": {{
+                "EndingRegistrar": {{"sceneEndingData": {{"endingsCount": {}}}}}}}}}}}}},
+            {{"template": "Level/Endings", "overrides": {{"FrontGate": {{"components": {{
+                "CutsceneEnding": {{"endingNumber": {}}}}}}}}}}},)",
+                        count, number));
+    };
+    const std::string fault = "EndingRegistrar.endings: \"/Endings/FrontGate\" has the number";
+    EXPECT_THAT(faultsWith(8, 7), HasSubstr(fault + " 8, but the winner view counts the endings from 1 to 7"));
+    EXPECT_THAT(faultsWith(0, 7), HasSubstr(fault + " 0"));
+    EXPECT_EQ(faultsWith(7, 7), "");
+    EXPECT_EQ(faultsWith(8, 8), "");
+}
+
+TEST(Endings, AViewWithoutTheGamesCodeShowsNoOverlayOfTheirs)
+{
+    // As the viewer shows a scene: no component of the game runs, so none can hide what the data shows.
+    Stage stage("[]");
+    Engine::World::Current().LimitTo([](const Engine::Component&) { return false; });
+    Engine::World::Current().Instantiate(*Engine::AssetLibrary::Current().Load<Engine::Template>("Level/Endings"));
+    for (const auto& ending : Engine::World::Current().FindAll<Endings::CutsceneEnding>()) {
+        SCOPED_TRACE(ending->Object().Path());
+        EXPECT_FALSE(ending->Object().Find("Overlay")->IsActiveInHierarchy());
+    }
+    EXPECT_EQ(Engine::World::Current().FindAll<Endings::CutsceneEnding>().size(), 8u);
 }
 
 TEST(Endings, InTheInnTheStandInsReplaceTheWatchersUntilARestart)

@@ -2,10 +2,11 @@
 #include "CodeBase/Player/IPlayerStateHandler.h"
 #include "Engine/Physics/Collider.h"
 #include "Tests/Support/Game.h"
+#include "Tests/Support/SceneText.h"
 #include "Tests/Support/Widgets.h"
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Tests {
 namespace {
@@ -151,6 +152,17 @@ TEST(InteractionLock, SaysItsFirstUnmetConditionAndOpensWithTheLast)
     game.player.Use("/Door");
     EXPECT_EQ(door.count, 1);
     EXPECT_FALSE(game.Object("/Chain").IsActive());
+}
+
+TEST(InteractionLock, RefusesAnObjectThatIsNotAuthoredClosed)
+{
+    const auto faultsWith = [](bool isClosed) {
+        return FaultsOfScene(
+            BoxInReach("Door", 1, R"("InteractionLock": {"messageSender": "/Gameplay/Thoughts"})", isClosed));
+    };
+    EXPECT_THAT(faultsWith(false), testing::HasSubstr("Checked.json: /Door: InteractionLock.interactiveObject: must be "
+                                                      "authored closed"));
+    EXPECT_EQ(faultsWith(true), "");
 }
 
 } // namespace

@@ -44,5 +44,45 @@ TEST(AssetCheck, NamesTheFileObjectAndFieldOfEachFault)
     }
 }
 
+Stage CheckOnly(std::map<std::string, std::string> files)
+{
+    files.emplace("Project.json", R"({"type": "Project", "title": "Test", "scenes": ["Scene"]})");
+    files.emplace("Scene.json", R"({"type": "Scene"})");
+    return Stage({.files = std::move(files), .extraTypes = Probe::Register, .adjust = [](Engine::Options& options) {
+                      options.assetFolders.resize(1);
+                      options.check = true;
+                  }});
+}
+
+TEST(AssetCheck, NamesWhereAParameterIsGivenForAFaultInIt)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("one")", "Scene.json: /Counter: arguments.count: expected a whole number, found a text"},
+        {"13", "Scene.json: /Counter: arguments.count: must not be 13"},
+    };
+    for (const auto& [count, fault] : cases) {
+        const Stage stage = CheckOnly({
+            {"Counter.json", R"({"type": "Template", "parameters": {"count": 1},
+                "components": {"Probe": {"number": "$count"}}})"},
+            {"Scene.json",
+             R"({"type": "Scene", "objects": [{"template": "Counter", "arguments": {"count": )" + count + "}}]}"},
+        });
+        EXPECT_THAT(Engine::CheckAssets(), testing::ElementsAre(testing::EndsWith(fault)));
+    }
+}
+
+TEST(AssetCheck, ReportsAFaultyAssetOnceAndNotUnderEachFieldThatNamesIt)
+{
+    const Stage stage = CheckOnly({
+        {"Strings/Words.json",
+         R"({"type": "StringTable", "entries": {"a": {"id": "one", "en": "A"}, "b": {"en": "B"}}})"},
+        {"Sign.json", R"({"type": "Template", "components": {"Probe": {"asset": "Strings/Words"}}})"},
+        {"Board.json", R"({"type": "Template", "components": {"Probe": {"asset": "Strings/Words"}},
+            "children": [{"template": "Sign"}]})"},
+    });
+    EXPECT_THAT(Engine::CheckAssets(), testing::ElementsAre(testing::EndsWith(
+                                           "Words.json: entries.a.id: expected a whole number, found a text")));
+}
+
 } // namespace
 } // namespace Tests
