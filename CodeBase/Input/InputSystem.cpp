@@ -48,6 +48,11 @@ Engine::Vec2 InputSystem::LookVector() const
     return _lookAction->ReadValue() * (_lookAction->ActiveControl().IsStick() ? LookPixelsAtFullTilt : 1);
 }
 
+bool InputSystem::IsLookTravel() const
+{
+    return _lookAction->ActiveControl().IsTravel();
+}
+
 Engine::Vec3 InputSystem::PointerPosition() const
 {
     return {_playerInput->Player.Pointer.ReadValue(), 0};

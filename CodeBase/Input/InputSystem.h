@@ -21,6 +21,7 @@ public:
 
     Engine::Vec2 MoveVector() const override;
     Engine::Vec2 LookVector() const override;
+    bool IsLookTravel() const override;
     Engine::Vec3 PointerPosition() const override;
     bool HasPointer() const override { return _hasPointer; }
     void SetDeadZone(Engine::UiRect& deadZone) override;

@@ -54,7 +54,7 @@ void ObjectInspectionSystem::Tick(float deltaTime)
     if (!_isInspecting || !_inputSystem.HasPointer())
         return;
 
-    const Engine::Vec2 turn = _inputSystem.LookVector() * deltaTime * RotationSpeed;
+    const Engine::Vec2 turn = _inputSystem.LookOverFrame(deltaTime) * RotationSpeed;
     Engine::SceneObject& held = _currentComponent->Object();
     held.SetRotation(Engine::AroundAxis(_cameraTransform->Right(), turn.y) *
                      Engine::AroundAxis(_cameraTransform->Up(), -turn.x) * held.Rotation());

@@ -9,6 +9,8 @@ namespace Engine {
 /// Game time and real time, both counted in frames so that a run can be repeated exactly.
 class Clock : public Ambient<Clock> {
 public:
+    /// A frame of the loop at its cap of 60 a second.
+    static constexpr float FrameSeconds = 1.0f / 60;
     static constexpr float PhysicsStep = 0.02f;
     static constexpr float LongestFrame = 0.1f;
 
@@ -38,6 +40,7 @@ private:
 
 /// The running application's clock. "Real" time ignores the time scale.
 struct Time {
+    static constexpr float FrameSeconds = Clock::FrameSeconds;
     static constexpr float PhysicsStep = Clock::PhysicsStep;
 
     static float Delta() { return Clock::Current().Delta(); }

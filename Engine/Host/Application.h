@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Host/Options.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ using RegisterGameTypes = void (*)(TypeCatalog& catalog);
 /// Owns the engine's systems and runs them frame by frame, with a window or without.
 class Application {
 public:
-    static constexpr float FrameSeconds = 1.0f / 60;
+    static constexpr float FrameSeconds = Clock::FrameSeconds;
 
     /// Throws if the assets or the window cannot be opened.
     Application(Options options, RegisterGameTypes registerGameTypes);

@@ -55,6 +55,11 @@ public:
     constexpr bool IsTouch() const { return _index >= FirstTouchPart; }
     constexpr bool IsButton() const { return _index < FirstStick || Is(TouchPart::Press); }
     constexpr bool IsStick() const { return _index >= FirstStick && _index < FirstMouseAxis; }
+    /// The distance moved since the last frame, rather than where a thing is or how far it is held over.
+    constexpr bool IsTravel() const
+    {
+        return *this == MouseAxis::Delta || *this == MouseAxis::Scroll || Is(TouchPart::Delta);
+    }
     constexpr bool IsPosition() const
     {
         return *this == MouseAxis::Position || Is(TouchPart::Position) || Is(TouchPart::StartPosition);

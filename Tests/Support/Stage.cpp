@@ -10,15 +10,6 @@
 #include <cmath>
 
 namespace Tests {
-namespace {
-
-int FramesIn(float seconds)
-{
-    return static_cast<int>(std::lround(seconds / Engine::Application::FrameSeconds));
-}
-
-} // namespace
-
 Stage::Stage(const std::string& objects, Setup setup) : _setup(std::move(setup))
 {
     _files.Write("Stage.json", R"({"type": "Scene", "objects": )" + objects + "}");
@@ -69,7 +60,7 @@ void Stage::Launch(const std::string& firstScene)
 void Stage::Step(int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
-        _application->Frame();
+        _application->Frame(_frameSeconds);
         AfterFrame();
     }
 }
@@ -77,6 +68,11 @@ void Stage::Step(int frames)
 void Stage::RunFor(float seconds)
 {
     Step(FramesIn(seconds));
+}
+
+int Stage::FramesIn(float seconds) const
+{
+    return static_cast<int>(std::lround(seconds / _frameSeconds));
 }
 
 bool Stage::RunUntil(const std::function<bool()>& condition, float seconds)

@@ -35,6 +35,8 @@ public:
 
     void Step(int frames = 1);
     void RunFor(float seconds);
+    /// From now on each frame lasts this long, as on a slower machine. Frames run at the loop's cap by default.
+    void SetFrameSeconds(float seconds) { _frameSeconds = seconds; }
     /// False if the time ran out first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 10);
 
@@ -74,6 +76,7 @@ public:
 private:
     virtual void AfterFrame() {}
     void Launch(const std::string& firstScene);
+    int FramesIn(float seconds) const;
 
     Setup _setup;
     TemporaryFolder _files;
@@ -81,6 +84,7 @@ private:
     std::vector<std::string> _lines;
     std::string _errors;
     std::unique_ptr<Engine::Application> _application;
+    float _frameSeconds = Engine::Application::FrameSeconds;
 };
 
 } // namespace Tests

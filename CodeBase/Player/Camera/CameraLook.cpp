@@ -32,7 +32,7 @@ void CameraLook::Tick(float deltaTime)
 {
     if (!_isActive)
         return;
-    const Engine::Vec2 turn = _inputSystem.LookVector() * _sensitivity * deltaTime;
+    const Engine::Vec2 turn = _inputSystem.LookOverFrame(deltaTime) * _sensitivity;
     _xRotation = std::clamp(_xRotation - turn.y, -SteepestPitch, SteepestPitch);
     _yRotation += turn.x;
     Apply();

@@ -14,6 +14,7 @@
 #include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/SolidTree.h"
 #include "Tests/Support/Blocks.h"
 #include "Tests/Support/SceneText.h"
 #include "Tests/Support/Watchers.h"
@@ -385,6 +386,58 @@ TEST(Npc, OpensADoorThatIsShutInItsFace)
     ASSERT_TRUE(yard.RunUntil([&] { return yard.ann.Position().z < 4.3f; }));
     EXPECT_TRUE(yard.door.Opened());
     EXPECT_TRUE(yard.RunUntil([&] { return !yard.catches.empty(); }, 2));
+}
+
+TEST(Npc, DoorShutOnAWatcherInItsDoorwayNeitherLetsHerThroughNorHoldsHerUp)
+{
+    const Vec3 south{-2, 0, -3};
+    const Vec3 north{-2, 0, 10};
+    const struct {
+        const char* when;
+        /// Until the door shuts: on her way south, or standing in the doorway itself.
+        bool isWalking;
+        float z;
+        Vec3 sentTo;
+    } cases[] = {
+        {"as she steps into the doorway", true, 4.6f, south},
+        {"as she steps under the lintel", true, 4.3f, south},
+        {"through her, and she goes on", false, 4, south},
+        {"through her, and she goes back", false, 4, north},
+    };
+    for (const auto& [when, isWalking, z, sentTo] : cases) {
+        SCOPED_TRACE(when);
+        Yard yard;
+        yard.door.Open();
+        yard.RunFor(1);
+        yard.Object("/Decoy").SetPosition(sentTo);
+        if (isWalking) {
+            yard.Get<NpcDecoy>("/Decoy").DrawAttention();
+            ASSERT_TRUE(yard.RunUntil([&] { return yard.ann.Position().z < z; }));
+            yard.door.Close();
+        } else {
+            yard.ann.SetPosition({0, 0, z});
+            yard.Step();
+            yard.door.Close();
+            yard.RunFor(1);
+            yard.Get<NpcDecoy>("/Decoy").DrawAttention();
+        }
+
+        const SceneObject& doorway = yard.Object("/Door");
+        const auto isNorth = [&] { return glm::dot(yard.ann.Position() - doorway.Position(), doorway.Forward()) > 0; };
+        bool wasNorth = isNorth();
+        int passesWhileShut = 0;
+        EXPECT_TRUE(yard.RunUntil(
+            [&] {
+                passesWhileShut += isNorth() != wasNorth && !yard.door.Opened();
+                wasNorth = isNorth();
+                return yard.AnnsDistanceTo("/Decoy") < 0.2f;
+            },
+            15))
+            << "stuck";
+        EXPECT_EQ(passesWhileShut, 0);
+        yard.RunFor(2);
+        EXPECT_FALSE(yard.door.Opened()) << "shut again behind her";
+    }
 }
 
 TEST(Anomalies, KeyPutBackStaysOnItsHookEvenAfterADrop)

@@ -31,6 +31,20 @@ TEST(Inspection, OnlyADragTurnsTheHeldObject)
     EXPECT_GT(glm::dot(-sheet.Forward(), eye.Right()), 0);
 }
 
+TEST(Inspection, ADragTurnsAsFarAtAnyFrameRate)
+{
+    for (const int framesASecond : {60, 20}) {
+        SCOPED_TRACE(framesASecond);
+        Workshop shop;
+        shop.Open(Sheet);
+        const Engine::SceneObject& sheet = shop.Object(Sheet);
+        const Vec3 held = sheet.Forward();
+        shop.SetFrameSeconds(1.0f / static_cast<float>(framesASecond));
+        Drag(shop, {300, 300}, {660, 300}, framesASecond);
+        EXPECT_NEAR(Engine::AngleBetween(sheet.Forward(), held), 30, 0.5f);
+    }
+}
+
 TEST(Inspection, EndsOnceAndPutsEverythingBack)
 {
     Workshop shop;

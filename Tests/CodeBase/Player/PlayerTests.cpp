@@ -68,6 +68,41 @@ TEST(Player, StartsInTheSpawnPoseAndLooksNoFurtherThanStraightUp)
     EXPECT_NEAR(game.Service<IPlayerHandler>().CameraTransform().Forward().y, 1, 0.0001f);
 }
 
+TEST(Player, TurnsAsFarForOneSweepOfTheHandAtAnyFrameRate)
+{
+    enum class Device { Mouse, Finger, Stick };
+    // A second of looking, in 60 frames and in 20 longer ones; in degrees for each unit of sensitivity.
+    const auto turnInASecond = [](Device device, int framesASecond) {
+        Game game("[]", {.phone = device == Device::Finger});
+        const Vec2 fingerAt(700, 400);
+        if (device == Device::Finger)
+            game.hands.TouchDown(1, fingerAt);
+        const float frame = 1.0f / static_cast<float>(framesASecond);
+        game.SetFrameSeconds(frame);
+        for (int step = 1; step <= framesASecond; ++step) {
+            if (device == Device::Mouse)
+                game.hands.MoveMouseBy({600 * frame, 0});
+            else if (device == Device::Finger)
+                game.hands.TouchMove(1, fingerAt + Vec2(600 * frame * static_cast<float>(step), 0));
+            else if (step == 1)
+                game.hands.Tilt(Engine::Stick::GamepadRight, {0.5f, 0});
+            else
+                game.Step();
+        }
+        return PitchAndYaw(game).y / game.Service<CodeBase::Configs::ISettingsProvider>().InputSettings().lookSensX;
+    };
+
+    // 600 pixels of travel turn as far as they always did at 60 frames a second.
+    for (const Device pointer : {Device::Mouse, Device::Finger}) {
+        EXPECT_NEAR(turnInASecond(pointer, 60), 600.0f / 60, 0.001f);
+        EXPECT_NEAR(turnInASecond(pointer, 20), 600.0f / 60, 0.001f);
+    }
+    // A stick's tilt is a speed, so it turns for as long as it is held.
+    const float stick = turnInASecond(Device::Stick, 60);
+    EXPECT_GT(stick, 1);
+    EXPECT_NEAR(turnInASecond(Device::Stick, 20), stick, 0.001f);
+}
+
 TEST(Player, WalkingAndLookingAllocateNothing)
 {
     Game game(R"([{"position": [0, 1, 3], "components": {"BoxCollider": {"size": [20, 2, 1]}}}])");
