@@ -1,9 +1,12 @@
 #include "CodeBase/Player/IPlayerHandler.h"
 #include "CodeBase/PlayerTask/PlayerTaskHandler.h"
 #include "CodeBase/PlayerTask/WoodChopping/WoodChoppingTaskComponent.h"
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Cameras/VirtualCamera.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/PaintCanvas.h"
 #include "Engine/UI/UiImage.h"
 #include "Tests/Support/Chores.h"
 #include "Tests/Support/Game.h"
@@ -43,6 +46,30 @@ TEST(Chores, PaintIsMeasuredOnReleaseAndCompletesTheFenceOnce)
         game.CloseAd();
         EXPECT_TRUE(game.Object("/Done").IsActive());
         EXPECT_EQ(completions, 1);
+    }
+}
+
+TEST(Chores, AStrokeIsPaintedFromWhereItWasPressedToWhereItWasLetGo)
+{
+    for (const bool phone : {false, true}) {
+        Game game(SceneWith("Fence"), {.phone = phone});
+        ASSERT_TRUE(AwaitChore(game));
+        const Engine::SceneObject& surface = *game.Object("/Chore").Find("Surface");
+        const Engine::Camera& camera = *Engine::Camera::Main();
+        const auto pixelOf = [&](Engine::Vec3 local) { return camera.WorldToScreenPoint(surface.ToWorld(local)); };
+        const Engine::Vec2 press = pixelOf({-1.4f, 0, 0});
+        const Engine::Vec2 release = pixelOf({0, 0, 0});
+        Swipe(game, press, release, 6);
+        game.RunFor(0.2f);
+
+        const Engine::Image paint =
+            Engine::AssetLibrary::Current().Load<Engine::PaintCanvas>("Chores/Paint/Canvas")->ReadPixels();
+        for (const Engine::Vec2 pixel : {press, release}) {
+            const auto hit = Engine::PhysicsWorld::Current().CastRay(camera.ScreenPointToRay(pixel));
+            ASSERT_TRUE(hit && &hit->collider->Object() == &surface);
+            const glm::ivec2 texel = hit->uv * Engine::Vec2(paint.size);
+            EXPECT_GT(paint.At(texel.x, texel.y).b, 200) << "phone " << phone << ", at " << texel.x;
+        }
     }
 }
 
