@@ -4,9 +4,11 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Cameras/VirtualCamera.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/PaintCanvas.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/UI/UiImage.h"
 #include "Tests/Support/Chores.h"
 #include "Tests/Support/Game.h"
@@ -138,6 +140,27 @@ TEST(Chores, HastyChopsDoNotCountAndASharpAxeLeadsToTheOtherEnding)
         EXPECT_FALSE(IsShown("Percent"));
         EXPECT_EQ(game.Object("/Done").IsActive(), !sharp);
     }
+}
+
+TEST(Chores, AChoppedLogFallsApartInHalvesForAMomentAndTheNextStandsWhole)
+{
+    Game game(SceneWith("Wood"));
+    ASSERT_TRUE(AwaitChore(game));
+    const auto gap = [&] {
+        const auto bounds = [&](std::string_view half) {
+            return game.Get<Engine::Renderer>(fmt::format("/Chore/Swing/Log/{}", half)).WorldBounds();
+        };
+        return bounds("Right").min.x - bounds("Left").max.x;
+    };
+    EXPECT_NEAR(gap(), 0, 0.005f) << "the halves meet at the cut";
+
+    ChopWood(game, "/Chore", 2);
+    ClickAt(game, Engine::Camera::Main()->WorldToScreenPoint(game.player.AimPoint("/Chore/Swing/Log")));
+    float secondsApart = 0;
+    for (int frame = 0; frame < 120; ++frame, game.Step())
+        secondsApart += gap() > 0.3f ? Engine::Time::Delta() : 0;
+    EXPECT_GT(secondsApart, 0.3f);
+    EXPECT_NEAR(gap(), 0, 0.005f);
 }
 
 TEST(Chores, ACatchInMidStrokeEndsTheChoreAndStopsTheBrush)
