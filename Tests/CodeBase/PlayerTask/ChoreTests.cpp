@@ -5,6 +5,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/PaintCanvas.h"
@@ -175,6 +176,24 @@ TEST(Chores, ACatchInMidStrokeEndsTheChoreAndStopsTheBrush)
     EXPECT_FALSE(game.Get<Engine::AudioSource>("/Chore").IsPlaying());
     EXPECT_FALSE(game.Get<Engine::VirtualCamera>("/Chore/Camera").IsEnabled());
     EXPECT_FALSE(IsShown("Percent"));
+}
+
+TEST(Chores, EachTutorialSaysHowToLeaveAndFitsInEveryLanguage)
+{
+    for (const bool phone : {false, true}) {
+        for (const char* chore : {"Fence", "Weeds", "Wood"}) {
+            Game game(SceneWith(chore), {.phone = phone});
+            ASSERT_TRUE(AwaitChore(game));
+            Engine::Localization& localization = Engine::Localization::Current();
+            for (const Engine::Locale& locale : localization.Locales()) {
+                localization.Select(locale);
+                game.Step();
+                EXPECT_NE(TextOf("Controls/Tutorial").find(TextOf("Controls/Leave")), std::string::npos)
+                    << chore << " in " << locale.code;
+                EXPECT_EQ(ClippedTexts(), "") << chore << " in " << locale.code << (phone ? " on a phone" : "");
+            }
+        }
+    }
 }
 
 TEST(Chores, ComeInOrderStartOverAtTheEndAndStayOnTheThirdAfterTheExtraLife)
