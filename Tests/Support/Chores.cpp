@@ -60,7 +60,11 @@ void PullWeeds(Game& game, std::string_view path, int clicks)
 void ChopWood(Game& game, std::string_view path, int clicks)
 {
     constexpr float SecondsPerSwing = 0.7f;
+    const Engine::SceneObject& bar = game.Object(fmt::format("{}/Swing/Log/Progress", path));
     for (; clicks > 0 && IsAtChore(); --clicks) {
+        // Until the next log is on the block.
+        if (!game.RunUntil([&] { return bar.IsActive() || !IsAtChore(); }, 5))
+            return;
         ClickAt(game, PixelOf(*game.Object(path).Find("LogSpot"), {0, 0.2f, 0}));
         game.RunFor(SecondsPerSwing);
     }

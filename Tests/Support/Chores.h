@@ -19,7 +19,7 @@ void LeaveChore(Game& game);
 void PaintFence(Game& game, std::string_view path, float share = 1);
 /// Clicks the first weed that is left, at most that many times in all.
 void PullWeeds(Game& game, std::string_view path, int clicks = 1000);
-/// Chops at the right pace for at most that many clicks.
+/// Chops at the right pace, waiting for each new log, for at most that many clicks.
 void ChopWood(Game& game, std::string_view path, int clicks = 1000);
 
 } // namespace Tests

@@ -128,6 +128,21 @@ void Drag(Stage& stage, Vec2 from, Vec2 to, int frames)
     stage.Step();
 }
 
+void Swipe(Stage& stage, Vec2 from, Vec2 to, int frames)
+{
+    constexpr int MovesPerFrame = 4;
+    const int moves = frames * MovesPerFrame;
+    const Vec2 step = (to - from) / static_cast<float>(moves);
+    PressAt(from);
+    for (int move = 1; move <= moves; ++move) {
+        MoveTo(from + step * static_cast<float>(move), step);
+        if (move % MovesPerFrame == 0 && move < moves)
+            stage.Step();
+    }
+    LetGo();
+    stage.Step();
+}
+
 void Choose(Stage& stage, std::string_view dropdown, int index)
 {
     Click(stage, dropdown);

@@ -24,6 +24,8 @@ std::string ClippedTexts();
 void ClickAt(Stage& stage, Engine::Vec2 pixel);
 void Click(Stage& stage, std::string_view name);
 void Drag(Stage& stage, Engine::Vec2 from, Engine::Vec2 to, int frames = 4);
+/// A quick drag as a slow frame hears of it: the pointer goes on moving in the frames of the press and the release.
+void Swipe(Stage& stage, Engine::Vec2 from, Engine::Vec2 to, int frames = 4);
 /// Opens a dropdown and clicks an entry.
 void Choose(Stage& stage, std::string_view dropdown, int index);
 

@@ -73,25 +73,34 @@ void PaintingTaskComponent::OnEnd()
 
 void PaintingTaskComponent::OnUpdate()
 {
-    if (!_isDrawing || IsCompleted())
-        return;
-    const Engine::Ray ray = MainCameraHandler->Camera().ScreenPointToRay(InputSystem->PointerPosition());
+    if (_isDrawing && !IsCompleted())
+        PaintAt(InputSystem->PointerPosition());
+}
+
+void PaintingTaskComponent::PaintAt(Engine::Vec2 screenPoint)
+{
+    const Engine::Ray ray = MainCameraHandler->Camera().ScreenPointToRay(screenPoint);
     const auto hit = Engine::PhysicsWorld::Current().CastRay(ray);
     if (hit && &hit->collider->Object() == &targetRenderer->Object())
         material->SetVector(DrawPosition, {hit->uv, 0, 0});
 }
 
-void PaintingTaskComponent::StartDrawing()
+void PaintingTaskComponent::StartDrawing(Engine::Vec2 pressPosition)
 {
     // While game time stands, the press is meant for the settings screen.
     if (IsCompleted() || Engine::Time::Scale() == 0)
         return;
     audioSource->Play();
     _isDrawing = true;
+    // A quick hand is already further on when the frame's update looks at the pointer; the canvas joins the two.
+    PaintAt(pressPosition);
 }
 
-Engine::Task<> PaintingTaskComponent::EndDrawing()
+Engine::Task<> PaintingTaskComponent::EndDrawing(Engine::Vec2 releasePosition)
 {
+    // Likewise the travel between the last update and the release.
+    if (_isDrawing && !IsCompleted())
+        PaintAt(releasePosition);
     LiftBrush();
     co_await EstimateWhitePixels();
     Engine::Log::Information("Percent texture {0}", _percent);

@@ -21,8 +21,10 @@ private:
     void OnRewarded() override { CompleteWith(_percent); }
     void OnUpdate() override;
 
-    void StartDrawing();
-    Engine::Task<> EndDrawing();
+    /// Where a ray through that pixel meets the surface; nowhere else.
+    void PaintAt(Engine::Vec2 screenPoint);
+    void StartDrawing(Engine::Vec2 pressPosition);
+    Engine::Task<> EndDrawing(Engine::Vec2 releasePosition);
     void LiftBrush();
     Engine::Task<> EstimateWhitePixels();
 

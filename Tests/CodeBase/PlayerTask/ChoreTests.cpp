@@ -1,9 +1,15 @@
 #include "CodeBase/Player/IPlayerHandler.h"
 #include "CodeBase/PlayerTask/PlayerTaskHandler.h"
 #include "CodeBase/PlayerTask/WoodChopping/WoodChoppingTaskComponent.h"
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Cameras/VirtualCamera.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/PaintCanvas.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/UI/UiImage.h"
 #include "Tests/Support/Chores.h"
 #include "Tests/Support/Game.h"
@@ -43,6 +49,30 @@ TEST(Chores, PaintIsMeasuredOnReleaseAndCompletesTheFenceOnce)
         game.CloseAd();
         EXPECT_TRUE(game.Object("/Done").IsActive());
         EXPECT_EQ(completions, 1);
+    }
+}
+
+TEST(Chores, AStrokeIsPaintedFromWhereItWasPressedToWhereItWasLetGo)
+{
+    for (const bool phone : {false, true}) {
+        Game game(SceneWith("Fence"), {.phone = phone});
+        ASSERT_TRUE(AwaitChore(game));
+        const Engine::SceneObject& surface = *game.Object("/Chore").Find("Surface");
+        const Engine::Camera& camera = *Engine::Camera::Main();
+        const auto pixelOf = [&](Engine::Vec3 local) { return camera.WorldToScreenPoint(surface.ToWorld(local)); };
+        const Engine::Vec2 press = pixelOf({-1.4f, 0, 0});
+        const Engine::Vec2 release = pixelOf({0, 0, 0});
+        Swipe(game, press, release, 6);
+        game.RunFor(0.2f);
+
+        const Engine::Image paint =
+            Engine::AssetLibrary::Current().Load<Engine::PaintCanvas>("Chores/Paint/Canvas")->ReadPixels();
+        for (const Engine::Vec2 pixel : {press, release}) {
+            const auto hit = Engine::PhysicsWorld::Current().CastRay(camera.ScreenPointToRay(pixel));
+            ASSERT_TRUE(hit && &hit->collider->Object() == &surface);
+            const glm::ivec2 texel = hit->uv * Engine::Vec2(paint.size);
+            EXPECT_GT(paint.At(texel.x, texel.y).b, 200) << "phone " << phone << ", at " << texel.x;
+        }
     }
 }
 
@@ -113,6 +143,27 @@ TEST(Chores, HastyChopsDoNotCountAndASharpAxeLeadsToTheOtherEnding)
     }
 }
 
+TEST(Chores, AChoppedLogFallsApartInHalvesForAMomentAndTheNextStandsWhole)
+{
+    Game game(SceneWith("Wood"));
+    ASSERT_TRUE(AwaitChore(game));
+    const auto gap = [&] {
+        const auto bounds = [&](std::string_view half) {
+            return game.Get<Engine::Renderer>(fmt::format("/Chore/Swing/Log/{}", half)).WorldBounds();
+        };
+        return bounds("Right").min.x - bounds("Left").max.x;
+    };
+    EXPECT_NEAR(gap(), 0, 0.005f) << "the halves meet at the cut";
+
+    ChopWood(game, "/Chore", 2);
+    ClickAt(game, Engine::Camera::Main()->WorldToScreenPoint(game.player.AimPoint("/Chore/Swing/Log")));
+    float secondsApart = 0;
+    for (int frame = 0; frame < 120; ++frame, game.Step())
+        secondsApart += gap() > 0.3f ? Engine::Time::Delta() : 0;
+    EXPECT_GT(secondsApart, 0.3f);
+    EXPECT_NEAR(gap(), 0, 0.005f);
+}
+
 TEST(Chores, ACatchInMidStrokeEndsTheChoreAndStopsTheBrush)
 {
     Game game(SceneWith("Fence"));
@@ -125,6 +176,24 @@ TEST(Chores, ACatchInMidStrokeEndsTheChoreAndStopsTheBrush)
     EXPECT_FALSE(game.Get<Engine::AudioSource>("/Chore").IsPlaying());
     EXPECT_FALSE(game.Get<Engine::VirtualCamera>("/Chore/Camera").IsEnabled());
     EXPECT_FALSE(IsShown("Percent"));
+}
+
+TEST(Chores, EachTutorialSaysHowToLeaveAndFitsInEveryLanguage)
+{
+    for (const bool phone : {false, true}) {
+        for (const char* chore : {"Fence", "Weeds", "Wood"}) {
+            Game game(SceneWith(chore), {.phone = phone});
+            ASSERT_TRUE(AwaitChore(game));
+            Engine::Localization& localization = Engine::Localization::Current();
+            for (const Engine::Locale& locale : localization.Locales()) {
+                localization.Select(locale);
+                game.Step();
+                EXPECT_NE(TextOf("Controls/Tutorial").find(TextOf("Controls/Leave")), std::string::npos)
+                    << chore << " in " << locale.code;
+                EXPECT_EQ(ClippedTexts(), "") << chore << " in " << locale.code << (phone ? " on a phone" : "");
+            }
+        }
+    }
 }
 
 TEST(Chores, ComeInOrderStartOverAtTheEndAndStayOnTheThirdAfterTheExtraLife)
