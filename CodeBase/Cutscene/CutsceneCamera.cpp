@@ -28,7 +28,7 @@ void CutsceneCamera::Tick(float deltaTime)
 {
     if (!_active)
         return;
-    const Engine::Vec2 turn = _inputSystem.LookVector() * _sensitivity * deltaTime;
+    const Engine::Vec2 turn = _inputSystem.LookOverFrame(deltaTime) * _sensitivity;
     _xRotation = std::clamp(_xRotation - turn.y, -MaxPitch, MaxPitch);
     _yRotation = std::clamp(_yRotation + turn.x, -MaxYaw, MaxYaw);
     _cameraTransform->SetRotation(Engine::FromEuler({_xRotation, _yRotation, 0}));

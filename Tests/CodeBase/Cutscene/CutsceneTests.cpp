@@ -76,6 +76,22 @@ TEST(Intro, LetsThePlayerLookAroundWithinLimits)
     }
 }
 
+TEST(Intro, TurnsAsFarForOneSweepOfTheMouseAtAnyFrameRate)
+{
+    // 200 pixels to the right, in a second of 60 frames and in one of 20 longer frames.
+    const auto yawAfterASecond = [](int framesASecond) {
+        Intro intro;
+        const float frame = 1.0f / static_cast<float>(framesASecond);
+        intro.SetFrameSeconds(frame);
+        for (int step = 0; step < framesASecond; ++step)
+            intro.hands.MoveMouseBy({200 * frame, 0});
+        return SignedAngle(ToEuler(Camera::Main()->Object().Rotation()).y);
+    };
+    const float atSixty = yawAfterASecond(60);
+    EXPECT_GT(atSixty, 1);
+    EXPECT_NEAR(yawAfterASecond(20), atSixty, 0.01f);
+}
+
 TEST(CutsceneStartTrigger, NeedsAnUnbrokenStayOfThePlayerAndFiresOnce)
 {
     Game game(R"([{"name": "Crate", "position": [0, 1, 10], "components": {"BoxCollider": {"size": 0.2}}},
