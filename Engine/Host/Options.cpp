@@ -61,6 +61,8 @@ Options Options::Parse(std::span<char* const> arguments)
             options.gizmos = true;
         else if (option == "--check")
             options.check = options.headless = true;
+        else if (option == "--components")
+            options.components = options.headless = true;
         else if (option == "--verbose")
             options.verbose = true;
         else if (option == "--size")
