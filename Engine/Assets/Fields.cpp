@@ -34,7 +34,7 @@ Fields& Fields::Ranged(std::string_view name, float& member, float min, float ma
               ShownValueOf(member),
               false,
               false,
-              {fmt::format("from {} to {}", FieldKinds::Number(min), FieldKinds::Number(max))}});
+              {fmt::format("must be from {} to {}", FieldKinds::Number(min), FieldKinds::Number(max))}});
     return ReadRanged(name, member, min, max);
 }
 
@@ -46,7 +46,7 @@ Fields& Fields::Ranged(std::string_view name, int& member, int min, int max)
               ShownValueOf(member),
               false,
               false,
-              {fmt::format("from {} to {}", min, max)}});
+              {fmt::format("must be from {} to {}", min, max)}});
     return ReadRanged(name, member, min, max);
 }
 

@@ -142,7 +142,7 @@ private:
                                 : field.required               ? "a fault if nothing is found"
                                                                : "";
             for (const std::string& rule : field.rules)
-                notes += (notes.empty() ? "" : "; ") + rule;
+                notes += fmt::format("{}`--check`: \"{}\"", notes.empty() ? "" : "; ", rule);
             const bool record = field.kind.record && !field.kind.text.starts_with("list");
             const std::string leftOut = field.required && !field.reset ? ""
                                         : record                       ? "as below"
