@@ -5,6 +5,7 @@
 
 namespace CodeBase::HideAndSeek {
 
+/// Adds the scene's hiding places to the gameplay scope.
 class HideAndSeekRegistrar : public Utility::Registrar {
 public:
     void Register(Engine::ContainerBuilder& builder) override;

@@ -1,10 +1,16 @@
 #include "CodeBase/Inventory/ItemId.h"
 
 #include "CodeBase/Inventory/InventoryConfigsSceneHandler.h"
+#include "Engine/Assets/FieldKind.h"
 
 #include <fmt/core.h>
 
 namespace CodeBase::Inventory {
+
+Engine::FieldKind KindOf(std::type_identity<ItemId>)
+{
+    return {"item id: a `configID` in `Configs/InventoryObjectConfigs`"};
+}
 
 void ReadField(const Engine::DataNode& node, ItemId& id)
 {

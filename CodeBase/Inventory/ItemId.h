@@ -1,8 +1,11 @@
 #pragma once
 
+#include <type_traits>
+
 namespace Engine {
 class DataNode;
-}
+struct FieldKind;
+} // namespace Engine
 
 namespace CodeBase::Inventory {
 
@@ -14,5 +17,6 @@ struct ItemId {
 };
 
 void ReadField(const Engine::DataNode& node, ItemId& id);
+Engine::FieldKind KindOf(std::type_identity<ItemId>);
 
 } // namespace CodeBase::Inventory

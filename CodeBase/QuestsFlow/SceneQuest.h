@@ -6,7 +6,8 @@
 
 namespace CodeBase::QuestsFlow {
 
-/// A goal. It completes once, when its dependencies have made it active and all its conditions are met.
+/// A goal. It completes once, when its dependencies have made it active and all its conditions are met; then its
+/// rewards run in order. Unless its data lists them, its conditions and rewards are those on its object and below.
 class SceneQuest : public Engine::Component {
 public:
     Engine::Event<SceneQuest&> OnCompleted;

@@ -17,6 +17,11 @@ std::uint32_t ReadChannel(const Engine::DataNode& node)
 
 } // namespace
 
+Engine::FieldKind KindOf(std::type_identity<TweenMask>)
+{
+    return {"`Position`, `Rotation` or `Scale`, or a list of them"};
+}
+
 void ReadField(const Engine::DataNode& node, TweenMask& mask)
 {
     std::uint32_t bits = 0;

@@ -7,6 +7,7 @@
 namespace Engine {
 class DataNode;
 class Fields;
+struct FieldKind;
 class SceneObject;
 } // namespace Engine
 
@@ -16,6 +17,7 @@ namespace CodeBase::Tweens {
 enum class TweenMask : std::uint32_t { None = 0, Position = 1, Rotation = 2, Scale = 4 };
 
 void ReadField(const Engine::DataNode& node, TweenMask& mask);
+Engine::FieldKind KindOf(std::type_identity<TweenMask>);
 
 /// One pose in the target's local space.
 struct TweenData {

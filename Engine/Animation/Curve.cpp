@@ -1,6 +1,7 @@
 #include "Engine/Animation/Curve.h"
 
 #include "Engine/Assets/DataNode.h"
+#include "Engine/Assets/FieldKind.h"
 
 #include <fmt/core.h>
 
@@ -69,6 +70,16 @@ Vec3 Curve::Tangent(std::size_t key, bool loops) const
             tangent[axis] = 2 * product / (before[axis] + after[axis]);
     }
     return tangent;
+}
+
+FieldKind KindOf(std::type_identity<VectorCurve>)
+{
+    return {"list of keys `[time, x, y, z]`"};
+}
+
+FieldKind KindOf(std::type_identity<NumberCurve>)
+{
+    return {"list of keys `[time, number]`"};
 }
 
 void ReadField(const DataNode& node, VectorCurve& curve)

@@ -2,11 +2,13 @@
 
 #include "Engine/Core/Math.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
 
 class DataNode;
+struct FieldKind;
 
 /// Up to three numbers that change over time, given by keys.
 class Curve {
@@ -45,5 +47,7 @@ struct NumberCurve : Curve {};
 
 void ReadField(const DataNode& node, VectorCurve& curve);
 void ReadField(const DataNode& node, NumberCurve& curve);
+FieldKind KindOf(std::type_identity<VectorCurve>);
+FieldKind KindOf(std::type_identity<NumberCurve>);
 
 } // namespace Engine

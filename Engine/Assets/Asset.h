@@ -72,6 +72,36 @@ void ReadField(const DataNode& node, AssetRef<T>& reference)
     reference.key = ReadAssetKey(node, ExpectedType::Of<T>());
 }
 
+template <std::derived_from<Asset> T>
+FieldKind KindOf(std::type_identity<AssetPtr<T>>)
+{
+    return FieldKind::Fitting<T>("{}: its key, or the asset written in place");
+}
+
+template <std::derived_from<Asset> T>
+std::string ShownValue(const AssetPtr<T>& asset)
+{
+    return !asset ? "" : asset->Key().empty() ? "written in place" : fmt::format("`{}`", asset->Key());
+}
+
+template <class T>
+FieldKind KindOf(std::type_identity<AssetRef<T>>)
+{
+    return FieldKind::Fitting<T>("key of {}");
+}
+
+template <class T>
+std::string ShownValue(const AssetRef<T>& reference)
+{
+    return reference ? fmt::format("`{}`", reference.key) : "";
+}
+
+template <std::derived_from<DataObject> T>
+FieldKind KindOf(std::type_identity<std::unique_ptr<T>>)
+{
+    return FieldKind::Fitting<T>("{}, named under \"type\"");
+}
+
 /// A record of one of several catalogued types, which names its own under "type".
 template <std::derived_from<DataObject> T>
 void ReadField(const DataNode& node, std::unique_ptr<T>& object)

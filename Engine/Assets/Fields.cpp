@@ -28,16 +28,35 @@ Fields& Fields::ReadRanged(std::string_view name, Number& member, Number min, Nu
 
 Fields& Fields::Ranged(std::string_view name, float& member, float min, float max)
 {
+    if (_listing)
+        Note({std::string(name),
+              KindOfField<float>(),
+              ShownValueOf(member),
+              false,
+              false,
+              {fmt::format("must be from {} to {}", FieldKinds::Number(min), FieldKinds::Number(max))}});
     return ReadRanged(name, member, min, max);
 }
 
 Fields& Fields::Ranged(std::string_view name, int& member, int min, int max)
 {
+    if (_listing)
+        Note({std::string(name),
+              KindOfField<int>(),
+              ShownValueOf(member),
+              false,
+              false,
+              {fmt::format("must be from {} to {}", min, max)}});
     return ReadRanged(name, member, min, max);
 }
 
 Fields& Fields::Rule(std::string_view name, std::string_view problem, std::function<bool()> holds)
 {
+    if (_listing) {
+        const auto field = std::ranges::find(_listing->fields, name, &FieldListing::Field::name);
+        if (field != _listing->fields.end())
+            field->rules.emplace_back(problem);
+    }
     if (!_owner || !_owner->Source().Report().TriesRules())
         return *this;
     return Rule(name, [problem = std::string(problem), holds = std::move(holds)](const Complain& complain) {
@@ -69,6 +88,8 @@ Fields& Fields::Rule(std::string_view name, std::function<void(const Complain&)>
 
 const DataNode* Fields::Take(std::string_view name)
 {
+    if (_listing && std::ranges::find(_listing->fields, name, &FieldListing::Field::name) == _listing->fields.end())
+        Note({std::string(name), {"as the description says"}});
     const DataNode* node = nullptr;
     for (std::size_t index = 0; index < _members.size(); ++index) {
         if (_members[index].name == name) {
@@ -116,6 +137,16 @@ void Fields::Missing(std::string_view name) const
 {
     const DataSource& source = _owner->Source();
     source.Report().Add(source.Fault(_owner->PathTo(name), "required, but missing"));
+}
+
+void Fields::Note(FieldListing::Field field)
+{
+    // Of two declarations of one name the later holds, as it does when data is read.
+    const auto same = std::ranges::find(_listing->fields, field.name, &FieldListing::Field::name);
+    if (same != _listing->fields.end())
+        *same = std::move(field);
+    else
+        _listing->fields.push_back(std::move(field));
 }
 
 Operation FindOperation(DataObject& object, std::string_view name)

@@ -1,11 +1,33 @@
 #pragma once
 
 #include "Engine/Assets/DataObject.h"
+#include "Engine/Assets/FieldKind.h"
 #include "Engine/Assets/Operation.h"
 
 #include <memory>
 
 namespace Engine {
+
+/// What `Describe` declares, as the component reference shows it.
+struct FieldListing {
+    struct Field {
+        std::string name;
+        FieldKind kind;
+        /// What it holds when data leaves it out: its value, or what the editor-reset step puts in.
+        std::string leftOut;
+        bool required = false;
+        /// Whether `leftOut` comes from the editor-reset step.
+        bool reset = false;
+        std::vector<std::string> rules;
+    };
+    struct Call {
+        std::string name;
+        std::vector<FieldKind> arguments;
+    };
+
+    std::vector<Field> fields;
+    std::vector<Call> calls;
+};
 
 /// What `Describe` declares its editor fields, operations and rules to. A null in data counts as left out.
 class Fields {
@@ -17,10 +39,14 @@ public:
     explicit Fields(const DataNode& owner) : Fields(owner, owner.Members()) {}
     /// Reads nothing, and looks for one operation.
     explicit Fields(std::string_view operationName) : _operationName(operationName) {}
+    /// Reads nothing, and notes what is declared.
+    explicit Fields(FieldListing& listing) : _listing(&listing) {}
 
     template <class T>
     Fields& Required(std::string_view name, T& member)
     {
+        if (_listing)
+            Note({std::string(name), KindOfField<T>(), "", true});
         if (_owner && !Read(name, &member, &ReadInto<T>))
             Missing(name);
         return *this;
@@ -30,6 +56,8 @@ public:
     template <class T>
     Fields& Optional(std::string_view name, T& member)
     {
+        if (_listing)
+            Note({std::string(name), KindOfField<T>(), ShownValueOf(member)});
         Read(name, &member, &ReadInto<T>);
         return *this;
     }
@@ -39,6 +67,8 @@ public:
     template <class T, class Reset>
     Fields& Optional(std::string_view name, T& member, Reset reset)
     {
+        if (_listing)
+            Note({std::string(name), KindOfField<T>(), ResetText(reset), false, true});
         if (_owner && !Read(name, &member, &ReadInto<T>))
             RunReset(member, reset);
         return *this;
@@ -48,6 +78,8 @@ public:
     template <class T, class Reset>
     Fields& Required(std::string_view name, T& member, Reset reset)
     {
+        if (_listing)
+            Note({std::string(name), KindOfField<T>(), ResetText(reset), true, true});
         if (_owner && !Read(name, &member, &ReadInto<T>)) {
             RunReset(member, reset);
             if (!member)
@@ -63,6 +95,8 @@ public:
     template <class T, class Class, class Result, class... Args>
     Fields& Callable(std::string_view name, T* object, Result (Class::*method)(Args...))
     {
+        if (_listing)
+            _listing->calls.push_back({std::string(name), {KindOfField<std::decay_t<Args>>()...}});
         if (name == _operationName) {
             _operation = Operation(std::function<void(std::decay_t<Args>...)>(
                 [object, method](std::decay_t<Args>... args) { (object->*method)(std::move(args)...); }));
@@ -74,6 +108,8 @@ public:
     template <class Function>
     Fields& Callable(std::string_view name, Function function)
     {
+        if (_listing)
+            NoteCall(name, static_cast<decltype(std::function(function))*>(nullptr));
         if (name == _operationName)
             _operation = Operation(std::function(std::move(function)));
         return *this;
@@ -109,6 +145,23 @@ private:
         ReadField(node, *static_cast<T*>(member));
     }
 
+    template <class Reset>
+    static std::string ResetText(const Reset& reset)
+    {
+        if constexpr (requires { reset.leftOut; })
+            return std::string(reset.leftOut);
+        else
+            return "filled in by the component";
+    }
+
+    template <class... Args>
+    void NoteCall(std::string_view name, std::function<void(Args...)>*)
+    {
+        _listing->calls.push_back({std::string(name), {KindOfField<std::decay_t<Args>>()...}});
+    }
+
+    void Note(FieldListing::Field field);
+
     template <class T, class Reset>
     void RunReset(T& member, Reset& reset) const
     {
@@ -128,6 +181,7 @@ private:
     std::vector<bool> _declared;
     std::string_view _operationName;
     Operation _operation;
+    FieldListing* _listing = nullptr;
 };
 
 /// The operation that `object` declares under that name, or an empty one.

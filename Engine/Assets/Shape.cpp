@@ -114,6 +114,11 @@ Quat ShapePart::Rotation(int copy) const
     return FromEuler(repeat.turn * static_cast<float>(copy)) * FromEuler(turn);
 }
 
+FieldKind KindOf(std::type_identity<ShapePart>)
+{
+    return {"shape, as [rendering](data/rendering.md) describes"};
+}
+
 void ReadField(const DataNode& node, ShapePart& part)
 {
     Fields fields(node);

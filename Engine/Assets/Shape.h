@@ -3,12 +3,14 @@
 #include "Engine/Core/Math.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
 
 class DataNode;
 class Fields;
+struct FieldKind;
 
 enum class ShapeKind { Box, Sphere, Cylinder, Cone, Capsule, Wedge, Gable, Torus, Quad, Lathe };
 
@@ -61,6 +63,7 @@ struct ShapePart {
 };
 
 void ReadField(const DataNode& node, ShapePart& part);
+FieldKind KindOf(std::type_identity<ShapePart>);
 
 /// One copy of the part along its own axes: scaled, but neither turned nor moved. Each face has UVs from 0 to 1.
 MeshData BuildShape(const ShapePart& part);

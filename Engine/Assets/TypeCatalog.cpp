@@ -22,6 +22,14 @@ std::unique_ptr<DataObject> TypeCatalog::CreateFor(const DataNode& node, const E
     return object;
 }
 
+std::vector<std::string> TypeCatalog::Names() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : _factories)
+        names.push_back(name);
+    return names;
+}
+
 void TypeCatalog::Insert(std::string name, Factory factory)
 {
     if (!_factories.emplace(name, factory).second)

@@ -30,6 +30,8 @@ public:
         AddAs<T>(std::move(extension));
     }
 
+    /// Every name that data may give, in order.
+    std::vector<std::string> Names() const;
     /// Null for an unknown name.
     std::unique_ptr<DataObject> Create(std::string_view name) const;
     /// The type that `node` names under "type", or else the expected one itself.

@@ -18,6 +18,7 @@ constexpr std::string_view OptionLines = R"(  --phone              report a mobi
   --screenshot FILE    save the last of those frames as PNG
   --gizmos             draw outlines and debug lines
   --check              load every asset and print every fault; exit status 1 if there is one
+  --components         print the reference of every type that data may name, in Markdown
   --verbose            also log information
   --help, -h           print this and stop
 )";
@@ -77,6 +78,8 @@ Options Options::Parse(std::span<char* const> arguments)
             options.gizmos = true;
         else if (option == "--check")
             options.check = options.headless = true;
+        else if (option == "--components")
+            options.components = options.headless = true;
         else if (option == "--verbose")
             options.verbose = true;
         else if (option == "--size")

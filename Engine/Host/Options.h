@@ -28,6 +28,8 @@ struct Options {
     bool silent = false;
     bool gizmos = false;
     bool check = false;
+    /// Prints the component reference instead of running.
+    bool components = false;
     bool verbose = false;
     /// Print `Help()` and do nothing else.
     bool help = false;

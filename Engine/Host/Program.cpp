@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetFiles.h"
 #include "Engine/Host/AssetCheck.h"
+#include "Engine/Host/ComponentReference.h"
 
 namespace Engine {
 namespace {
@@ -42,6 +43,10 @@ int RunProgram(int argc, char** argv, const std::string& assetFolder, RegisterGa
         statusOnFailure = Failed;
         if (options.check)
             return PrintFaults();
+        if (options.components) {
+            fmt::print("{}", ComponentReference());
+            return 0;
+        }
         application.Start();
         return application.Run();
     } catch (const std::exception& error) {

@@ -36,6 +36,12 @@ public:
 };
 
 template <class T>
+FieldKind KindOf(std::type_identity<LocalizedAsset<T>>)
+{
+    return FieldKind::Fitting<T>("localized {}: `\"Table/key\"` of an asset table");
+}
+
+template <class T>
 void ReadField(const DataNode& node, LocalizedAsset<T>& asset)
 {
     asset.Read(node, ExpectedType::Of<T>());

@@ -1,5 +1,6 @@
 #include "Engine/Localization/LocalizedString.h"
 
+#include "Engine/Assets/FieldKind.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Localization/StringTable.h"
 #include "Engine/Localization/Tables.h"
@@ -50,6 +51,11 @@ bool LocalizedString::SetVariable(std::string_view name, std::string value)
         return false;
     _variables.insert_or_assign(std::string(name), std::move(value));
     return true;
+}
+
+FieldKind KindOf(std::type_identity<LocalizedString>)
+{
+    return {"[localized string](data/localization.md#string-tables) `\"Table/key\"`"};
 }
 
 void ReadField(const DataNode& node, LocalizedString& string)

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <map>
+#include <type_traits>
 
 namespace Engine {
 
 class DataNode;
 class Translations;
+struct FieldKind;
 
 /// An entry of a string table, and values for the variables in its text. In data it is "Table/key".
 class LocalizedString {
@@ -54,5 +56,6 @@ private:
 
 /// The empty text names no entry.
 void ReadField(const DataNode& node, LocalizedString& string);
+FieldKind KindOf(std::type_identity<LocalizedString>);
 
 } // namespace Engine

@@ -10,6 +10,11 @@ float ModelPart::Breadth() const
     return std::clamp(size.z, std::min(size.x, size.y), std::max(size.x, size.y));
 }
 
+FieldKind KindOf(std::type_identity<ModelPart>)
+{
+    return {"shape with a `material`, as [rendering](data/rendering.md) describes"};
+}
+
 void ReadField(const DataNode& node, ModelPart& part)
 {
     Fields fields(node);

@@ -19,6 +19,7 @@ struct ModelPart {
 };
 
 void ReadField(const DataNode& node, ModelPart& part);
+FieldKind KindOf(std::type_identity<ModelPart>);
 
 /// Declares "parts", and the "material" of those that name none.
 void DescribeParts(Fields& fields, std::vector<ModelPart>& parts);

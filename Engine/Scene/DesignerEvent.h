@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Assets/FieldKind.h"
 #include "Engine/Core/Event.h"
 
 namespace Engine {
@@ -14,6 +15,10 @@ public:
 
 private:
     friend void ReadField(const DataNode& node, DesignerEvent& event);
+    friend FieldKind KindOf(std::type_identity<DesignerEvent>)
+    {
+        return {"[designer event](assets.md#designer-events)"};
+    }
 
     Event<> _calls;
     mutable int _depth = 0;

@@ -29,6 +29,12 @@ struct ExposedReference {
 };
 
 template <class T>
+FieldKind KindOf(std::type_identity<ExposedReference<T>>)
+{
+    return FieldKind::Fitting<T>("name of an object that the director binds, with {}");
+}
+
+template <class T>
 void ReadField(const DataNode& node, ExposedReference<T>& reference)
 {
     reference.exposedName = node.AsString();

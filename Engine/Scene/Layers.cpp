@@ -1,6 +1,7 @@
 #include "Engine/Scene/Layers.h"
 
 #include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Assets/FieldKind.h"
 #include "Engine/Assets/Project.h"
 
 #include <fmt/core.h>
@@ -26,6 +27,24 @@ int ReadLayer(const DataNode& node)
     } catch (const DataError& error) {
         node.Fail(error.what());
     }
+}
+
+FieldKind KindOf(std::type_identity<LayerMask>)
+{
+    return {"layers"};
+}
+
+std::string ShownValue(const LayerMask& mask)
+{
+    if (mask == LayerMask::Everything())
+        return "`Everything`";
+    const auto& names = AssetLibrary::Current().Settings().layers;
+    std::string shown;
+    for (std::size_t layer = 0; layer < names.size(); ++layer) {
+        if (mask.Contains(static_cast<int>(layer)))
+            shown += fmt::format("{}\"{}\"", shown.empty() ? "" : ", ", names[layer]);
+    }
+    return shown.empty() ? "" : "[" + shown + "]";
 }
 
 void ReadField(const DataNode& node, LayerMask& mask)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Engine {
 
 class DataNode;
+struct FieldKind;
 
 /// The index of a layer that the project names. Throws a `DataError` for any other name.
 int LayerIndex(std::string_view name);
@@ -27,5 +30,7 @@ struct LayerMask {
 
 int ReadLayer(const DataNode& node);
 void ReadField(const DataNode& node, LayerMask& mask);
+FieldKind KindOf(std::type_identity<LayerMask>);
+std::string ShownValue(const LayerMask& mask);
 
 } // namespace Engine

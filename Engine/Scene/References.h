@@ -24,11 +24,26 @@ void ReadField(const DataNode& node, Ref<T>& reference)
         reference = dynamic_cast<T*>(&ReadComponent(node, ExpectedType::Of<T>()));
 }
 
+template <class T>
+FieldKind KindOf(std::type_identity<Ref<T>>)
+{
+    if constexpr (std::is_same_v<T, SceneObject>)
+        return {"path to an object"};
+    else
+        return FieldKind::Fitting<T>("path to {}");
+}
+
 /// Editor reset: the component's own object.
-inline constexpr auto Self = [](const DataNode& owner, Ref<SceneObject>& member) { member = &HolderOf(owner); };
+inline constexpr struct {
+    std::string_view leftOut = "the object itself";
+
+    void operator()(const DataNode& owner, Ref<SceneObject>& member) const { member = &HolderOf(owner); }
+} Self;
 
 /// Editor reset: the first component of that type on the same object; for a list, a list of that one.
 inline constexpr struct {
+    std::string_view leftOut = "the one beside it";
+
     template <class T>
     void operator()(const DataNode& owner, Ref<T>& member) const
     {
@@ -45,6 +60,8 @@ inline constexpr struct {
 
 /// Editor reset: the scene's components of that type in file order, inactive ones included; or the first of them.
 inline constexpr struct {
+    std::string_view leftOut = "the first in the scene; for a list, all of them in file order";
+
     template <class T>
     void operator()(const DataNode& owner, std::vector<Ref<T>>& member) const
     {

@@ -110,6 +110,11 @@ DataObject& SceneObject::DataOf(Component& component)
     return component;
 }
 
+Component& SceneObject::Add(std::unique_ptr<Component> component)
+{
+    return Attach(std::move(component));
+}
+
 Component& SceneObject::Attach(std::unique_ptr<Component> component)
 {
     Component& added = *_components.emplace_back(std::move(component));

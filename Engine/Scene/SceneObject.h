@@ -64,6 +64,8 @@ public:
     /// Adds a component with its default values. It is created and enabled at once.
     template <class T>
     T& Add();
+    /// The same for a component made elsewhere, such as by the type catalog.
+    Component& Add(std::unique_ptr<Component> component);
 
     Vec3 LocalPosition() const { return _localPosition; }
     Quat LocalRotation() const { return _localRotation; }

@@ -14,10 +14,10 @@ private:
     Value _data;
 };
 
-/// An object with its children, to be instantiated by code or by other data.
+/// An object with its children, to be instantiated by code or by other data. Written as docs/assets.md says.
 class Template : public ObjectData {};
 
-/// The root objects of a scene.
+/// The root objects of a scene. Written as docs/assets.md says.
 class Scene : public ObjectData {};
 
 } // namespace Engine

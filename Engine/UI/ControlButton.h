@@ -20,6 +20,7 @@ private:
         Control button;
     };
     friend void ReadField(const DataNode& node, Path& path);
+    friend FieldKind KindOf(std::type_identity<Path>) { return {"control path, such as `\"<Keyboard>/escape\"`"}; }
 
     Path control;
     bool _isHeld = false;

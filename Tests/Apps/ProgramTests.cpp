@@ -1,9 +1,12 @@
+#include "Engine/Assets/AssetFiles.h"
 #include "Tests/Support/Shell.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace Tests {
 namespace {
@@ -124,6 +127,27 @@ TEST(Program, ABrokenFirstSceneFailsTheCheckAndTheStart)
             EXPECT_THAT(run.output, mode == "--check" ? HasSubstr(fault) : HasSubstr("First")) << run.output;
         }
     }
+}
+
+TEST(Program, PrintsTheComponentReferenceThatDocsHolds)
+{
+    const TemporaryFolder profile;
+    const ShellResult run = RunShell("tiptoe --components --profile " + profile.Path());
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    std::ifstream file(Engine::FindFolderNearProgram("docs") + "/components.md");
+    ASSERT_TRUE(file) << "docs/components.md is missing";
+    std::ostringstream committed;
+    committed << file.rdbuf();
+
+    std::istringstream printed(run.output), kept(committed.str());
+    std::string printedLine, keptLine;
+    int line = 1;
+    while (std::getline(printed, printedLine) && std::getline(kept, keptLine) && printedLine == keptLine)
+        ++line;
+    EXPECT_TRUE(run.output == committed.str())
+        << "docs/components.md differs from what the program prints, first at line " << line
+        << ". Regenerate it: build/release/bin/tiptoe --components > docs/components.md";
 }
 
 } // namespace

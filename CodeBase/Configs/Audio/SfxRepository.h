@@ -4,6 +4,7 @@
 
 namespace CodeBase::Configs {
 
+/// The sound that the game plays for each kind of interface event.
 class SfxRepository : public Engine::Asset {
 public:
     const std::vector<SfxConfig>& SfxConfigs() const { return sfxConfigs; }

@@ -5,6 +5,7 @@
 
 namespace CodeBase::Configs {
 
+/// The acts that the main menu offers, in order, and how hard each one is.
 class DifficultyConfigsRepository : public Engine::Asset {
 public:
     const std::vector<DifficultyConfig>& Difficulties() const { return difficulties; }

@@ -5,6 +5,8 @@
 
 namespace CodeBase::Configs {
 
+/// Which scene each step of the game loads. Play in the main menu starts `cutsceneScene`, which leads to
+/// `gameplayScene` when it ends or is skipped; the night button starts `nightScene`.
 class SceneConfigsRepository : public Engine::Asset, public ISceneConfigs {
 public:
     SceneConfig& MainMenuScene() override { return mainMenuScene; }
