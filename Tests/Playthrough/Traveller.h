@@ -57,11 +57,13 @@ public:
 
     bool takesExtraLife = true;
 
+protected:
+    void AfterFrame() override;
+
 private:
     struct Caught {};
     struct OutOfAttempts {};
 
-    void AfterFrame() override;
     void DismissInterstitial();
 
     /// Names the step that is under way in whatever goes wrong.
