@@ -3,6 +3,7 @@
 #include "CodeBase/Collectibles/ICollectibleSystem.h"
 #include "CodeBase/Hud/Hud.h"
 #include "CodeBase/Input/IInputSystem.h"
+#include "CodeBase/Interactive/IInteractiveSystem.h"
 #include "CodeBase/Player/IPlayerStateHandler.h"
 #include "CodeBase/SharedUI/LoadPanel.h"
 #include "CodeBase/Utility/RuntimeConstants.h"
@@ -11,11 +12,13 @@
 namespace CodeBase::Hud {
 
 HudProxy::HudProxy(Input::IInputSystem& inputSystem, Collectibles::ICollectibleSystem& collectibleSystem,
-                   Player::IPlayerStateHandler& playerStateHandler, Player::PlayerMovement& playerMovement)
+                   Player::IPlayerStateHandler& playerStateHandler, Player::PlayerMovement& playerMovement,
+                   Interactive::IInteractiveSystem& interactiveSystem)
     : _inputSystem(inputSystem),
       _collectibleSystem(collectibleSystem),
       _playerStateHandler(playerStateHandler),
-      _playerMovement(playerMovement)
+      _playerMovement(playerMovement),
+      _interactiveSystem(interactiveSystem)
 {
 }
 
@@ -38,6 +41,13 @@ void HudProxy::Construct()
     WinnerView().OnRestart.Subscribe(this, [this] { OnRestart(); });
     AdditionalLifeView().OnUserChoice.Subscribe(this, [this](bool choice) { OnAdditionalLife(choice); });
     _hud->VirtualJoystick().SetPlayerMovement(_playerMovement);
+}
+
+void HudProxy::Tick(float)
+{
+    // One ray a frame, and only while the crosshair is there to show its answer.
+    if (MobileInput().IsCrosshairShown())
+        MobileInput().SetCrosshairReady(_interactiveSystem.IsUsableInAim());
 }
 
 void HudProxy::Hide()

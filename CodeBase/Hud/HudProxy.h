@@ -3,6 +3,7 @@
 #include "CodeBase/Hud/IHud.h"
 #include "CodeBase/ResourceManagement/Loading/ILoadUnit.h"
 #include "CodeBase/Utility/Interfaces/IConstructed.h"
+#include "CodeBase/Utility/Interfaces/IManagedUpdate.h"
 
 namespace CodeBase::Collectibles {
 class ICollectibleSystem;
@@ -10,6 +11,10 @@ class ICollectibleSystem;
 
 namespace CodeBase::Input {
 class IInputSystem;
+}
+
+namespace CodeBase::Interactive {
+class IInteractiveSystem;
 }
 
 namespace CodeBase::Player {
@@ -22,7 +27,11 @@ namespace CodeBase::Hud {
 class Hud;
 
 /// Loads the HUD, wires it to the player and hands out its panels.
-class HudProxy : public Engine::Owner, public IHud, public ResourceManagement::ILoadUnit, public Utility::IConstructed {
+class HudProxy : public Engine::Owner,
+                 public IHud,
+                 public ResourceManagement::ILoadUnit,
+                 public Utility::IConstructed,
+                 public Utility::IManagedUpdate {
 public:
     Engine::Event<> OnRestart;
     Engine::Event<> OnMainMenu;
@@ -30,10 +39,13 @@ public:
     Engine::Event<bool> OnAdditionalLife;
 
     HudProxy(Input::IInputSystem& inputSystem, Collectibles::ICollectibleSystem& collectibleSystem,
-             Player::IPlayerStateHandler& playerStateHandler, Player::PlayerMovement& playerMovement);
+             Player::IPlayerStateHandler& playerStateHandler, Player::PlayerMovement& playerMovement,
+             Interactive::IInteractiveSystem& interactiveSystem);
 
     Engine::Task<> Load() override;
     void Construct() override;
+    /// Keeps the crosshair telling whether a click would use what it is on.
+    void Tick(float deltaTime) override;
 
     class MobileInput& MobileInput() const override;
     class MessageView& DialogueMessageView() const override;
@@ -52,6 +64,7 @@ private:
     Collectibles::ICollectibleSystem& _collectibleSystem;
     Player::IPlayerStateHandler& _playerStateHandler;
     Player::PlayerMovement& _playerMovement;
+    Interactive::IInteractiveSystem& _interactiveSystem;
     Engine::Ref<Hud> _hud;
 };
 

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Button;
+class UiImage;
 class UiRect;
 } // namespace Engine
 
@@ -19,14 +20,21 @@ public:
     void Disable();
     /// Locked controls stay hidden. Unlocking shows them if they were last enabled.
     void SetLock(bool locked);
+    /// The crosshair fills while a click would use what it is on.
+    void SetCrosshairReady(bool ready);
+    bool IsCrosshairShown() const;
 
 private:
     void Describe(Engine::Fields& fields) override;
+    void OnCreate() override;
     void Refresh();
 
     Engine::Ref<Engine::UiRect> deadZone;
     Engine::Ref<Engine::Button> pauseButton;
     Engine::Ref<Engine::SceneObject> crosshair;
+    Engine::Color crosshairReadyColor{0.95f, 0.71f, 0.25f};
+    Engine::Ref<Engine::UiImage> _crosshairImage;
+    Engine::Color _crosshairColor;
     bool _isWanted = true;
     bool _lockState = false;
 };

@@ -23,6 +23,9 @@ public:
     /// Keeps interaction off for something that lies over the activities, whatever they switch in the meantime.
     virtual void Suspend(const Engine::Owner& holder) = 0;
     virtual void Resume(const Engine::Owner& holder) = 0;
+
+    /// Whether a click released now would use something, so that the crosshair can say so beforehand.
+    virtual bool IsUsableInAim() const = 0;
 };
 
 } // namespace CodeBase::Interactive

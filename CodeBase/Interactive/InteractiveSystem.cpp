@@ -81,13 +81,23 @@ void InteractiveSystem::HandleStartInteraction(Engine::Vec2 position)
 
 void InteractiveSystem::HandleEndInteraction(Engine::Vec2 position)
 {
-    if (!_isActive || _suspensions.Any() || IsOnPanel(position))
-        return;
-
-    const bool isMobile = Engine::Device::IsMobile();
-    IInteractiveObject* object = Pick(isMobile || _cursorState ? position : Engine::Screen::Size() * 0.5f);
-    if (object && IsEligible(*object) && (!isMobile || _interactiveObject == object))
+    IInteractiveObject* object = Target(position);
+    if (object && (!Engine::Device::IsMobile() || _interactiveObject == object))
         object->Interact();
+}
+
+bool InteractiveSystem::IsUsableInAim() const
+{
+    return Target(Engine::Vec2(_inputSystem.PointerPosition())) != nullptr;
+}
+
+IInteractiveObject* InteractiveSystem::Target(Engine::Vec2 position) const
+{
+    if (!_isActive || _suspensions.Any() || IsOnPanel(position))
+        return nullptr;
+    const bool aimsWithPointer = Engine::Device::IsMobile() || _cursorState;
+    IInteractiveObject* object = Pick(aimsWithPointer ? position : Engine::Screen::Size() * 0.5f);
+    return object && IsEligible(*object) ? object : nullptr;
 }
 
 IInteractiveObject* InteractiveSystem::Pick(Engine::Vec2 position) const

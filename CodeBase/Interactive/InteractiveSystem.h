@@ -33,11 +33,14 @@ public:
     void SetCursorState(bool state) override { _cursorState = state; }
     void Suspend(const Engine::Owner& holder) override { _suspensions.Add(holder); }
     void Resume(const Engine::Owner& holder) override { _suspensions.Remove(holder); }
+    bool IsUsableInAim() const override;
 
 private:
     void StateChanged(Engine::DistanceBands::Change change);
     void HandleStartInteraction(Engine::Vec2 position);
     void HandleEndInteraction(Engine::Vec2 position);
+    /// What a release at that position would use, the finger's press aside.
+    IInteractiveObject* Target(Engine::Vec2 position) const;
     IInteractiveObject* Pick(Engine::Vec2 position) const;
     bool IsEligible(const IInteractiveObject& object) const;
 

@@ -1,10 +1,13 @@
 #include "CodeBase/HideAndSeek/IHideAndSeekSystem.h"
+#include "CodeBase/NpcBehaviour/Components/DoorComponent.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Localization/LocalizedString.h"
 #include "Engine/Navigation/NavigationWorld.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UiImage.h"
 #include "Engine/UI/WorldRoot.h"
 #include "Tests/Support/Game.h"
+#include "Tests/Support/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,45 @@ TEST(Inn, TheWardrobeAndTheClosetHideThePlayer)
     EXPECT_FALSE(hiding.IsPlayerHidden());
     game.player.Use("/Stealth/ClosetDoor/Leaf");
     EXPECT_TRUE(game.RunUntil([&] { return hiding.IsPlayerHidden(); }));
+}
+
+TEST(Inn, TheCrosshairTellsWhetherAClickReachesTheCloset)
+{
+    // From across the narrow hall the lower half of the leaf is out of reach, though the ring is on it.
+    struct Spot {
+        float z;
+        float aimHeight;
+    };
+    const Spot spots[] = {{8.5f, 0.4f}, {8.5f, 1.5f}, {9.4f, 0.4f}, {9.4f, 1.5f}};
+
+    Game game = EmptyInn();
+    ASSERT_TRUE(IsShown("Crosshair"));
+    const Engine::UiImage& ring = *FindShown("Crosshair")->Get<Engine::UiImage>();
+    game.player.PlaceAt({6.1f, 0, 9});
+    game.player.LookAt(Vec3(6.1f, 1.5f, 8));
+    game.RunFor(0.5f);
+    const Engine::Color idle = ring.Color();
+    auto& door = game.Get<CodeBase::NpcBehaviour::Components::DoorComponent>("/Stealth/ClosetDoor/Leaf");
+    int reached = 0;
+    for (const auto [z, aimHeight] : spots) {
+        SCOPED_TRACE(fmt::format("from z {}, aiming at {} m", z, aimHeight));
+        game.player.PlaceAt({6.1f, 0, z});
+        game.player.LookAt(Vec3(5.8f, aimHeight, 10.4f));
+        // The camera trails the eye a little.
+        game.RunFor(0.5f);
+        const bool isReady = ring.Color() != idle;
+        game.player.Tap();
+        game.RunFor(0.6f);
+        const bool opened = door.Opened();
+        EXPECT_EQ(isReady, opened);
+        reached += opened;
+        if (opened) {
+            door.Close();
+            game.RunFor(0.6f);
+        }
+    }
+    EXPECT_GT(reached, 0);
+    EXPECT_LT(reached, std::ssize(spots));
 }
 
 TEST(Inn, WatchersCanFollowThePlayerIntoEveryCorner)
