@@ -31,15 +31,15 @@ void Triggers::Add(Collider& collider)
 void Triggers::Remove(Collider& collider)
 {
     // Listeners may switch further colliders off, so the lists are read to the end before any is told.
-    std::vector<Report> exits;
+    std::vector<Report> ends;
     for (const Watch& watch : _watches) {
         for (const Ref<Collider>& other : watch.inside) {
             if (watch.collider == &collider || other == &collider)
-                exits.push_back({watch.collider, other, Change::Exit});
+                ends.push_back({watch.collider, other, Change::End});
         }
     }
-    for (const Report& exit : exits)
-        Deliver(exit);
+    for (const Report& end : ends)
+        Deliver(end);
     if (const auto watch = std::ranges::find(_watches, Ref<Collider>(collider), &Watch::collider);
         watch != _watches.end())
         _watches.erase(watch);
@@ -63,10 +63,10 @@ void Triggers::Step(PhysicsWorld& world)
 
         for (const Ref<Collider>& other : watch.inside) {
             if (!Holds(_found, other.Get()))
-                _reports.push_back({watch.collider, other, Change::Exit});
+                _reports.push_back({watch.collider, other, Change::End});
         }
         for (Collider* other : _found)
-            _reports.push_back({watch.collider, other, Holds(watch.inside, other) ? Change::Stay : Change::Enter});
+            _reports.push_back({watch.collider, other, Holds(watch.inside, other) ? Change::EachStep : Change::Begin});
     }
 
     for (const Ref<Collider>& collider : _changed) {
@@ -126,11 +126,11 @@ void Triggers::Deliver(const Report& report)
     Collider* other = report.other.Get();
     if (watch == _watches.end() || !report.watched || !other)
         return;
-    if (report.change == Change::Enter && other->IsRunning())
+    if (report.change == Change::Begin && other->IsRunning())
         watch->inside.emplace_back(other);
     if (!Holds(watch->inside, other))
         return;
-    if (report.change == Change::Exit)
+    if (report.change == Change::End)
         std::erase(watch->inside, other);
 
     const auto& components = report.watched->Object().Components();
@@ -140,11 +140,11 @@ void Triggers::Deliver(const Report& report)
             continue;
         Guarded([&] {
             switch (report.change) {
-            case Change::Enter:
+            case Change::Begin:
                 return listener->OnOverlapBegin(*other);
-            case Change::Stay:
+            case Change::EachStep:
                 return listener->OnOverlapEachStep(*other);
-            case Change::Exit:
+            case Change::End:
                 return listener->OnOverlapEnd(*other);
             }
         });

@@ -17,7 +17,7 @@ public:
     void Step(PhysicsWorld& world);
 
 private:
-    enum class Change { Enter, Stay, Exit };
+    enum class Change { Begin, EachStep, End };
 
     struct Watch {
         Ref<Collider> collider;

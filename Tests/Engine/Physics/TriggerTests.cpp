@@ -15,16 +15,16 @@ class Diary : public Component, public ITriggerListener {
 public:
     std::string Take() { return std::exchange(_entries, {}); }
 
-    int stays = 0;
-    std::function<void(Collider&)> onEnter = [](Collider&) {};
+    int eachSteps = 0;
+    std::function<void(Collider&)> onBegin = [](Collider&) {};
 
 private:
     void OnOverlapBegin(Collider& other) override
     {
         _entries += "+" + other.Object().Name();
-        onEnter(other);
+        onBegin(other);
     }
-    void OnOverlapEachStep(Collider&) override { ++stays; }
+    void OnOverlapEachStep(Collider&) override { ++eachSteps; }
     void OnOverlapEnd(Collider& other) override { _entries += "-" + other.Object().Name(); }
 
     std::string _entries;
@@ -74,13 +74,13 @@ TEST(Triggers, TellBothSidesOfTheNoticedLayersInEveryStep)
 
     EXPECT_EQ(stage.Get<Diary>("/Zone").Take(), "+Guest");
     EXPECT_EQ(stage.Get<Diary>("/Guest").Take(), "+Zone");
-    EXPECT_NEAR(stage.Get<Diary>("/Zone").stays, 49, 1);
+    EXPECT_NEAR(stage.Get<Diary>("/Zone").eachSteps, 49, 1);
 }
 
 TEST(Triggers, ListenerMayDestroyBothSides)
 {
     Stage stage = WithZone(R"(["Player"])");
-    stage.Get<Diary>("/Zone").onEnter = [&](Collider& other) {
+    stage.Get<Diary>("/Zone").onBegin = [&](Collider& other) {
         other.Object().Destroy();
         stage.Object("/Zone").Destroy();
     };
