@@ -12,11 +12,12 @@
 namespace Tests {
 namespace {
 
-/// Words that mean something only at a keyboard or with a mouse. "Key" alone is left out: the inn is full of keys.
+/// Words that mean something only at a keyboard or with a mouse, and a key's letter on a label of its own. "Key"
+/// alone is left out: the inn is full of keys.
 bool NamesAKey(const std::string& text)
 {
     static const std::regex keyboard(R"(W A S D|\bEsc\b|[Mm]ouse|\bMaus\b|[Cc]lick|[Kk]lick|any key|[Kk]eyboard|)"
-                                     R"(Tastatur|\bTasten?\b|\b1[–-]7\b|(^|[\s(])[ACDEFHQSW](:|\)))");
+                                     R"(Tastatur|\bTasten?\b|\b1[–-]7\b|(^|[\s(])[ACDEFHQSW](:|\))|^[ACDEFHQSW]$)");
     return std::regex_search(text, keyboard);
 }
 
