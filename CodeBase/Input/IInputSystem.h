@@ -30,6 +30,13 @@ public:
 
     virtual Engine::Vec2 MoveVector() const = 0;
     virtual Engine::Vec2 LookVector() const = 0;
+    virtual Engine::Vec3 PointerPosition() const = 0;
+    /// True between a press and its release; on a mobile platform also before the first release.
+    virtual bool HasPointer() const = 0;
+
+    /// The on-screen joystick's rectangle. When the first finger lands in it, the second one looks.
+    virtual void SetDeadZone(Engine::UiRect& deadZone) = 0;
+
     /// Whether the look vector is the travel of a pointer in this frame (the mouse, a finger), rather than a stick's
     /// tilt, which is a rate.
     virtual bool IsLookTravel() const = 0;
@@ -37,12 +44,6 @@ public:
     /// the frame. Travel counts as a frame of 60 a second, however long this one was, so that the same sweep of the
     /// hand turns as far at any frame rate; while game time stands still, nothing turns.
     Engine::Vec2 LookOverFrame(float deltaTime) const;
-    virtual Engine::Vec3 PointerPosition() const = 0;
-    /// True between a press and its release; on a mobile platform also before the first release.
-    virtual bool HasPointer() const = 0;
-
-    /// The on-screen joystick's rectangle. When the first finger lands in it, the second one looks.
-    virtual void SetDeadZone(Engine::UiRect& deadZone) = 0;
 };
 
 } // namespace CodeBase::Input

@@ -18,6 +18,7 @@ public:
     glm::ivec2 Size() const override { return glm::clamp(size, 1.0f, LargestSide); }
     Image ReadPixels() const override;
     std::uint64_t Version() const override { return _version; }
+    bool Tiles() const override { return false; }
 
     void Describe(Fields& fields) override;
     void OnLoaded() override;

@@ -14,6 +14,8 @@ public:
     virtual Image ReadPixels() const;
     /// Grows whenever the pixels change.
     virtual std::uint64_t Version() const { return 0; }
+    /// Whether a surface tiles it. One that is laid once over a face must not bleed its far edge into the near one.
+    virtual bool Tiles() const { return true; }
 
     void ReadBytes(std::string bytes) override;
     void Check() override;

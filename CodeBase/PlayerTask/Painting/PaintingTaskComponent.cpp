@@ -92,6 +92,9 @@ void PaintingTaskComponent::StartDrawing(Engine::Vec2 pressPosition)
         return;
     audioSource->Play();
     _isDrawing = true;
+    // The canvas joins positions of consecutive frames, so a press in the frame after a release would draw a line
+    // from where the last stroke ended. Taking the brush off the canvas first begins a stroke of its own.
+    material->SetVector(DrawPosition, OffTheCanvas);
     // A quick hand is already further on when the frame's update looks at the pointer; the canvas joins the two.
     PaintAt(pressPosition);
 }

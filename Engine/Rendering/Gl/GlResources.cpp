@@ -37,7 +37,7 @@ void GlResources::Bind(const Texture& texture, Use use)
     glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two levels doubles the cost of a pixel, which small pictures can afford and whole walls cannot.
     if (use == Use::Surface)
-        SetSampling(GL_TEXTURE_2D, GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
+        SetSampling(GL_TEXTURE_2D, GL_LINEAR_MIPMAP_NEAREST, texture.Tiles() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     else
         SetSampling(GL_TEXTURE_2D, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE);
 }

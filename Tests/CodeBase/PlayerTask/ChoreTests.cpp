@@ -76,6 +76,32 @@ TEST(Chores, AStrokeIsPaintedFromWhereItWasPressedToWhereItWasLetGo)
     }
 }
 
+TEST(Chores, EachPressBeginsAStrokeOfItsOwn)
+{
+    Game game(SceneWith("Fence"));
+    ASSERT_TRUE(AwaitChore(game));
+    const Engine::SceneObject& surface = *game.Object("/Chore").Find("Surface");
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const auto pixelOf = [&](Engine::Vec3 local) { return camera.WorldToScreenPoint(surface.ToWorld(local)); };
+    // Two rows, the second pressed in the frame after the first was let go.
+    Swipe(game, pixelOf({-1.4f, 0.4f, 0}), pixelOf({0, 0.4f, 0}), 6);
+    Swipe(game, pixelOf({-1.4f, -0.4f, 0}), pixelOf({0, -0.4f, 0}), 6);
+    game.RunFor(0.2f);
+
+    const Engine::Image paint =
+        Engine::AssetLibrary::Current().Load<Engine::PaintCanvas>("Chores/Paint/Canvas")->ReadPixels();
+    const auto blueAt = [&](Engine::Vec3 local) {
+        const auto hit = Engine::PhysicsWorld::Current().CastRay(camera.ScreenPointToRay(pixelOf(local)));
+        EXPECT_TRUE(hit && &hit->collider->Object() == &surface);
+        const glm::ivec2 texel = hit->uv * Engine::Vec2(paint.size);
+        return paint.At(texel.x, texel.y).b;
+    };
+    EXPECT_GT(blueAt({-0.7f, 0.4f, 0}), 200);
+    EXPECT_GT(blueAt({-0.7f, -0.4f, 0}), 200);
+    // Between the end of one row and the start of the next, the boards stay bare.
+    EXPECT_LT(blueAt({-0.7f, 0, 0}), 200);
+}
+
 TEST(Chores, WeedsStayGoneWhenTheChoreIsLeftAndTakenUpAgain)
 {
     Game game(SceneWith("Weeds", R"("WeedingTaskComponent": {"clickCount": 2})"));
