@@ -7,6 +7,7 @@ namespace CodeBase::SceneManagement {
 
 Engine::Task<> LoadingScreen::Show()
 {
+    canvasGroup->SetTakesPointer(true);
     canvasGroup->Object().SetActive(true);
     co_await Fade(0, 1);
 }
@@ -15,12 +16,15 @@ void LoadingScreen::ShowAtOnce()
 {
     ++_latestFade;
     _isFading = false;
+    canvasGroup->SetTakesPointer(true);
     canvasGroup->Object().SetActive(true);
     canvasGroup->SetAlpha(1);
 }
 
 Engine::Task<> LoadingScreen::Hide()
 {
+    // What shows through the fading overlay is already there, and a player who sees it clicks it.
+    canvasGroup->SetTakesPointer(false);
     if (co_await Fade(1, 0))
         canvasGroup->Object().SetActive(false);
 }

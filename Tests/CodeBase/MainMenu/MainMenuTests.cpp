@@ -68,6 +68,19 @@ protected:
     TemporaryFolder profile;
 };
 
+TEST_F(MainMenu, TakesAClickWhileTheLoadingScreenFadesFromIt)
+{
+    // The menu shows through the overlay as it fades out, and a player clicks what they see.
+    Stage menu(Tests::Setup{.profile = &profile});
+    ASSERT_TRUE(menu.RunUntil([&] {
+        return IsShown("Play") && IsShown("LoadingScreen") &&
+               FindShown("LoadingScreen")->Get<CanvasGroup>()->Alpha() < 0.5f;
+    }));
+    Click(menu, "SelectAct");
+    EXPECT_TRUE(IsShown("Acts"));
+    EXPECT_FALSE(IsShown("Play"));
+}
+
 TEST_F(MainMenu, EveryChoiceIsKeptForTheNextRun)
 {
     {
