@@ -1,5 +1,7 @@
 #include "Engine/Input/InputDevices.h"
 
+#include "Engine/Platform/Cursor.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -20,6 +22,12 @@ Vec2 WithoutDeadZone(Vec2 tilt)
 }
 
 } // namespace
+
+InputDevices::InputDevices(bool mouseIsFinger) : _mouseIsFinger(mouseIsFinger)
+{
+    if (Cursor::Exists())
+        Cursor::Current().OnLocked.Subscribe(this, &InputDevices::ForgetMouseMovement);
+}
 
 void InputDevices::FeedButton(Control button, bool down)
 {
@@ -185,6 +193,12 @@ void InputDevices::ClearDeltas()
     Rest(MouseAxis::Scroll);
     for (int slot = 0; slot <= PrimaryTouch; ++slot)
         Rest({slot, TouchPart::Delta});
+}
+
+void InputDevices::ForgetMouseMovement()
+{
+    // Until now the pointer was free, so what it moved in this frame was pointing, not looking round.
+    Rest(MouseAxis::Delta);
 }
 
 std::optional<int> InputDevices::SlotOf(std::optional<FingerId> finger) const

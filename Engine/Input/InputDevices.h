@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Ambient.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Lifetime.h"
 #include "Engine/Input/Control.h"
 #include "Engine/Input/PointerEvent.h"
 
@@ -16,13 +17,13 @@ namespace Engine {
 /// Keyboard, mouse, touch screen, gamepad and joystick. The window, on-screen buttons and tests all feed it the same
 /// way. What is fed takes effect in the next `Update`, one event at a time, so a press and a release within one frame
 /// are both seen. Positions are pixels from the bottom left.
-class InputDevices : public Ambient<InputDevices> {
+class InputDevices : public Ambient<InputDevices>, public Owner {
 public:
     /// Any number that tells the fingers on the screen apart.
     using FingerId = std::int64_t;
 
     /// With `mouseIsFinger` there is no mouse: holding its left button touches the screen.
-    explicit InputDevices(bool mouseIsFinger = false) : _mouseIsFinger(mouseIsFinger) {}
+    explicit InputDevices(bool mouseIsFinger = false);
 
     /// `button` is a `Key`, a `MouseButton` or a `PadButton`.
     void FeedButton(Control button, bool down);
@@ -89,6 +90,7 @@ private:
     void LiftFinger(FingerId finger, PointerEvent::Phase phase);
     void ReleaseAll();
     void ClearDeltas();
+    void ForgetMouseMovement();
 
     std::optional<int> SlotOf(std::optional<FingerId> finger) const;
     void Write(Control control, Vec2 value);

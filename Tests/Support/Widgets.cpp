@@ -115,6 +115,16 @@ void Click(Stage& stage, std::string_view name)
     ClickAt(stage, PointOn(name));
 }
 
+void DartAndClick(Stage& stage, std::string_view name)
+{
+    InputDevices& devices = InputDevices::Current();
+    const Vec2 to = PointOn(name);
+    devices.FeedMouseMove(to, to - devices.MousePosition());
+    devices.FeedButton(MouseButton::Left, true);
+    devices.FeedButton(MouseButton::Left, false);
+    stage.Step();
+}
+
 void Drag(Stage& stage, Vec2 from, Vec2 to, int frames)
 {
     PressAt(from);

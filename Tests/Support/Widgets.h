@@ -23,6 +23,9 @@ std::string ClippedTexts();
 /// A press and a release, a frame each. Whatever lies on top gets them.
 void ClickAt(Stage& stage, Engine::Vec2 pixel);
 void Click(Stage& stage, std::string_view name);
+/// A quick hand with a mouse, as a window hears of it: the move from where the pointer was, with all its travel, and
+/// the click, within one frame.
+void DartAndClick(Stage& stage, std::string_view name);
 void Drag(Stage& stage, Engine::Vec2 from, Engine::Vec2 to, int frames = 4);
 /// A quick drag as a slow frame hears of it: the pointer goes on moving in the frames of the press and the release.
 void Swipe(Stage& stage, Engine::Vec2 from, Engine::Vec2 to, int frames = 4);

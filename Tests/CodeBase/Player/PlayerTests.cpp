@@ -6,6 +6,7 @@
 #include "Engine/Cameras/CameraNoise.h"
 #include "Engine/Rendering/Camera.h"
 #include "Tests/Support/Allocations.h"
+#include "Tests/Support/Chores.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/Widgets.h"
 
@@ -193,6 +194,46 @@ TEST(PlayerState, ABlendWaitLeavesItUnlessCalledOffOrEnteredAgain)
             state.SetUiState(true);
         game.RunFor(0.2f);
         EXPECT_EQ(game.HasControl(), meanwhile == Meanwhile::Nothing);
+    }
+}
+
+// A quick hand reaches the button and clicks within one frame, so the frame that locks the pointer again also hears of
+// its travel to the button. That was pointing, not looking round.
+TEST(PlayerState, TheClickThatGivesBackTheViewDoesNotTurnIt)
+{
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<Game>()> open;
+        const char* button;
+    } cases[] = {
+        {"leaving a chore",
+         [] {
+             auto game = std::make_unique<Game>(R"([{"template": "Chores/Fence", "position": [0, 0.15, 5]}])");
+             EXPECT_TRUE(AwaitChore(*game));
+             return game;
+         },
+         "Controls/Leave"},
+        {"leaving a look-at point",
+         [] {
+             auto game = std::make_unique<Game>(R"([{"name": "Keyhole", "position": [0, 1.6, 1], "components": {
+                 "BoxCollider": {"size": 0.2}, "InteractiveObject": {}, "VirtualCamera": {"enabled": false},
+                 "LookAtPointComponent": {"virtualCamera": "."}}}])");
+             game->player.Use("/Keyhole");
+             game->RunFor(1);
+             return game;
+         },
+         "InspectionView/Close"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::unique_ptr<Game> game = test.open();
+        game->hands.MoveMouseTo({100, 100});
+        const Vec2 view = PitchAndYaw(*game);
+
+        DartAndClick(*game, test.button);
+        game->RunFor(1);
+        EXPECT_TRUE(game->HasControl());
+        EXPECT_NEAR(glm::distance(PitchAndYaw(*game), view), 0, 0.01f);
     }
 }
 
