@@ -1,6 +1,7 @@
 #include "CodeBase/Hud/HintView.h"
 
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 
 namespace CodeBase::Hud {
 
@@ -11,6 +12,7 @@ void HintView::Describe(Engine::Fields& fields)
         .Required("hintBtnParent", hintBtnParent)
         .Required("specialRewardBtn", specialRewardBtn)
         .Required("hintPanel", hintPanel)
+        .Optional("hintText", hintText)
         .Required("acceptHintPanel", acceptHintPanel)
         .Required("showAdsBtn", showAdsBtn)
         .Required("closeAcceptPanelBtn", closeAcceptPanelBtn)
@@ -37,8 +39,13 @@ void HintView::RequestHint()
         OnShowHint();
 }
 
-void HintView::ShowHint(std::string_view /*text*/)
+void HintView::ShowHint(std::string_view text)
 {
+    // A marker alone can be a thin thing far off; the words say what it is for.
+    if (hintText && !text.empty()) {
+        hintText->SetText(text);
+        hintPanel->SetActive(true);
+    }
     RearmRequest();
 }
 

@@ -4,7 +4,8 @@
 
 namespace Engine {
 class Button;
-}
+class Text;
+} // namespace Engine
 
 namespace CodeBase::Hud {
 
@@ -41,6 +42,7 @@ private:
     Engine::Ref<Engine::SceneObject> hintBtnParent;
     Engine::Ref<Engine::Button> specialRewardBtn;
     Engine::Ref<Engine::SceneObject> hintPanel;
+    Engine::Ref<Engine::Text> hintText;
     Engine::Ref<Engine::SceneObject> acceptHintPanel;
     Engine::Ref<Engine::Button> showAdsBtn;
     Engine::Ref<Engine::Button> closeAcceptPanelBtn;

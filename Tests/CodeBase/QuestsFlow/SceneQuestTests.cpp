@@ -2,6 +2,7 @@
 #include "CodeBase/QuestsFlow/Components/ManualQuestCondition.h"
 #include "CodeBase/QuestsFlow/SceneQuest.h"
 #include "Engine/Assets/TypeCatalog.h"
+#include "Engine/Localization/LocalizedString.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/SceneText.h"
 #include "Tests/Support/Widgets.h"
@@ -128,6 +129,19 @@ TEST(SceneQuests, AnAdMarksTheMostUrgentOneUntilItIsDone)
     game.hands.Press(Engine::Key::H);
     game.CloseAd();
     EXPECT_EQ(With("Marker"), "D");
+}
+
+TEST(SceneQuests, AHintSaysInWordsWhatItsMarkerIsFor)
+{
+    Game game(ListOf(Quest('A', R"("hintKey": "Hints/findWhetstone")")));
+    game.hands.Press(Engine::Key::H);
+    game.CloseAd();
+    EXPECT_EQ(With("Marker"), "A");
+    EXPECT_TRUE(IsShown("HintPanel"));
+    EXPECT_EQ(TextOf("HintPanel/Text"), Engine::LocalizedString("Hints", "findWhetstone").Text());
+
+    Meet(game, "A");
+    EXPECT_FALSE(IsShown("HintPanel"));
 }
 
 } // namespace
