@@ -14,6 +14,13 @@ Fields::Fields(const DataNode& owner, std::vector<DataMember> members)
 template <class Number>
 Fields& Fields::ReadRanged(std::string_view name, Number& member, Number min, Number max)
 {
+    if (_listing)
+        Note({std::string(name),
+              KindOfField<Number>(),
+              ShownValueOf(member),
+              false,
+              false,
+              {fmt::format("must be from {} to {}", FieldKinds::Number(min), FieldKinds::Number(max))}});
     Number number = member;
     if (!Read(name, &number, &ReadInto<Number>))
         return *this;
@@ -28,25 +35,11 @@ Fields& Fields::ReadRanged(std::string_view name, Number& member, Number min, Nu
 
 Fields& Fields::Ranged(std::string_view name, float& member, float min, float max)
 {
-    if (_listing)
-        Note({std::string(name),
-              KindOfField<float>(),
-              ShownValueOf(member),
-              false,
-              false,
-              {fmt::format("must be from {} to {}", FieldKinds::Number(min), FieldKinds::Number(max))}});
     return ReadRanged(name, member, min, max);
 }
 
 Fields& Fields::Ranged(std::string_view name, int& member, int min, int max)
 {
-    if (_listing)
-        Note({std::string(name),
-              KindOfField<int>(),
-              ShownValueOf(member),
-              false,
-              false,
-              {fmt::format("must be from {} to {}", min, max)}});
     return ReadRanged(name, member, min, max);
 }
 
