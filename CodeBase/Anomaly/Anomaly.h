@@ -7,8 +7,8 @@ namespace CodeBase::Anomaly {
 /// Something that should not be there: an anomaly while its object is switched on.
 class Anomaly : public AnomalyTrigger {
 private:
-    void OnEnable() override { SetIsActivated(true); }
-    void OnDisable() override { SetIsActivated(false); }
+    void OnSwitchedOn() override { SetIsActivated(true); }
+    void OnSwitchedOff() override { SetIsActivated(false); }
 };
 
 } // namespace CodeBase::Anomaly

@@ -1,7 +1,7 @@
 #include "CodeBase/Halloween/PuzzlePlace.h"
 
 #include "CodeBase/Halloween/PuzzlePart.h"
-#include "Engine/Scene/Gizmos.h"
+#include "Engine/Scene/DebugDrawing.h"
 
 namespace CodeBase::Halloween {
 namespace {
@@ -21,10 +21,10 @@ void PuzzlePlace::Describe(Engine::Fields& fields)
     fields.Optional("outlinedPart", outlinedPart, Engine::AllInScene);
 }
 
-void PuzzlePlace::OnDrawGizmos()
+void PuzzlePlace::OnDrawDebug()
 {
     if (outlinedPart)
-        Engine::Gizmos::Outline(outlinedPart->Object(), Object().Position(), Object().Rotation(), OutlineColor);
+        Engine::DebugDrawing::Outline(outlinedPart->Object(), Object().Position(), Object().Rotation(), OutlineColor);
 }
 
 } // namespace CodeBase::Halloween

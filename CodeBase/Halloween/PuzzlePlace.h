@@ -13,7 +13,7 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override;
-    void OnDrawGizmos() override;
+    void OnDrawDebug() override;
 
     /// Only lends its shape to the outline.
     Engine::Ref<PuzzlePart> outlinedPart;

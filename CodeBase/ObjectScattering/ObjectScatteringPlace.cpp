@@ -1,7 +1,7 @@
 #include "CodeBase/ObjectScattering/ObjectScatteringPlace.h"
 
 #include "CodeBase/Interactive/InteractiveObject.h"
-#include "Engine/Scene/Gizmos.h"
+#include "Engine/Scene/DebugDrawing.h"
 
 namespace CodeBase::ObjectScattering {
 namespace {
@@ -36,9 +36,9 @@ void ObjectScatteringPlace::OnCreate()
         Object().SetName(Target().Name() + "-Place");
 }
 
-void ObjectScatteringPlace::OnDrawGizmos()
+void ObjectScatteringPlace::OnDrawDebug()
 {
-    Engine::Gizmos::Outline(Target(), Object().Position(), Object().Rotation(), OutlineColor);
+    Engine::DebugDrawing::Outline(Target(), Object().Position(), Object().Rotation(), OutlineColor);
 }
 
 } // namespace CodeBase::ObjectScattering

@@ -19,7 +19,7 @@ public:
 private:
     void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
-    void OnDrawGizmos() override;
+    void OnDrawDebug() override;
 
     Engine::Ref<Interactive::InteractiveObject> target;
     bool _isOccupied = false;

@@ -4,7 +4,7 @@
 #include "Engine/Cameras/DollyBody.h"
 #include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Core/Clock.h"
-#include "Engine/Scene/Gizmos.h"
+#include "Engine/Scene/DebugDrawing.h"
 
 namespace CodeBase::Parkour {
 namespace {
@@ -77,11 +77,11 @@ Engine::Task<> ParkourComponent::DoParkour(Engine::Quat from, Engine::Quat to, b
     vCamera->SetEnabled(false);
 }
 
-void ParkourComponent::OnDrawGizmos()
+void ParkourComponent::OnDrawDebug()
 {
     const auto mark = [this](Engine::Vec3 direction, const Engine::SceneObject& spot, Engine::Color color) {
-        Engine::Gizmos::Line(Object().Position(), Object().Position() + direction, color);
-        Engine::Gizmos::Sphere(spot.Position(), MarkerRadius, color);
+        Engine::DebugDrawing::Line(Object().Position(), Object().Position() + direction, color);
+        Engine::DebugDrawing::Sphere(spot.Position(), MarkerRadius, color);
     };
     mark(Object().Forward(), *pointForward, {1, 0, 0});
     mark(-Object().Forward(), *pointBackward, {1, 1, 0});

@@ -20,7 +20,7 @@ public:
 private:
     void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
-    void OnDrawGizmos() override;
+    void OnDrawDebug() override;
 
     void Interact();
     bool VaultsFromTheFront() const;

@@ -30,7 +30,7 @@ void TweenComponent::Interact()
 }
 
 // Switching the object off stops the routine, which would leave the toggle unfinished for good.
-void TweenComponent::OnDisable()
+void TweenComponent::OnSwitchedOff()
 {
     if (!_isAnimated || !target || !IsSwitchedOff(&Object()))
         return;

@@ -20,7 +20,7 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override;
-    void OnDisable() override;
+    void OnSwitchedOff() override;
 
     Engine::Routine PlayAnim();
     Engine::Routine PlayTween(const Tween& step);

@@ -20,7 +20,7 @@ void Animator::Describe(Fields& fields)
     _gaze.Describe(fields);
 }
 
-void Animator::OnEnable()
+void Animator::OnSwitchedOn()
 {
     StartedPlayer();
     _listeners.clear();

@@ -34,7 +34,7 @@ private:
     };
 
     void Describe(Fields& fields) override;
-    void OnEnable() override;
+    void OnSwitchedOn() override;
 
     StatePlayer& StartedPlayer();
     void Wake();

@@ -4,12 +4,12 @@
 
 namespace Engine {
 
-void AudioListener::OnEnable()
+void AudioListener::OnSwitchedOn()
 {
     AudioSystem::Current().AddListener(*this);
 }
 
-void AudioListener::OnDisable()
+void AudioListener::OnSwitchedOff()
 {
     AudioSystem::Current().RemoveListener(*this);
 }

@@ -7,8 +7,8 @@ namespace Engine {
 /// The ears. Of several, the one switched on last does the hearing.
 class AudioListener : public Component {
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
 };
 
 } // namespace Engine

@@ -74,13 +74,13 @@ void AudioSource::Describe(Fields& fields)
         .Callable("Stop", this, &AudioSource::Stop);
 }
 
-void AudioSource::OnEnable()
+void AudioSource::OnSwitchedOn()
 {
     if (playOnStart)
         Play();
 }
 
-void AudioSource::OnDisable()
+void AudioSource::OnSwitchedOff()
 {
     Stop();
 }

@@ -35,8 +35,8 @@ public:
 
 private:
     void Describe(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
 
     AssetPtr<AudioClip> clip;
     float volume = 1;

@@ -17,13 +17,13 @@ void CameraBrain::Describe(Fields& fields)
     fields.Required("camera", camera, Sibling).Ranged("defaultBlendTime", defaultBlendTime, 0, LongestBlend);
 }
 
-void CameraBrain::OnEnable()
+void CameraBrain::OnSwitchedOn()
 {
     _shown.reset();
     CameraSystem::Current().Add(*this);
 }
 
-void CameraBrain::OnDisable()
+void CameraBrain::OnSwitchedOff()
 {
     CameraSystem::Current().Remove(*this);
 }

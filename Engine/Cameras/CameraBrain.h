@@ -25,8 +25,8 @@ private:
     };
 
     void Describe(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
 
     void Show(const VirtualCamera& live, std::optional<float> blendTime);
 

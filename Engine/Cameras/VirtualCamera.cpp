@@ -21,12 +21,12 @@ void VirtualCamera::OnCreate()
     }
 }
 
-void VirtualCamera::OnEnable()
+void VirtualCamera::OnSwitchedOn()
 {
     CameraSystem::Current().Add(*this);
 }
 
-void VirtualCamera::OnDisable()
+void VirtualCamera::OnSwitchedOff()
 {
     CameraSystem::Current().Remove(*this);
 }

@@ -22,8 +22,8 @@ private:
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
 
     void Compose();
     bool RunStages(CameraStage::Step step, std::optional<float> seconds);

@@ -19,7 +19,7 @@
 #include "Engine/Platform/PlatformServices.h"
 #include "Engine/Rendering/Quality.h"
 #include "Engine/Rendering/RenderSystem.h"
-#include "Engine/Scene/Gizmos.h"
+#include "Engine/Scene/DebugDrawing.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Timeline/TimelineSystem.h"
 #include "Engine/UI/UiSystem.h"
@@ -77,7 +77,7 @@ struct Application::Systems {
     std::unique_ptr<Window> window = OpenWindow(options, assets.Settings().title);
 
     // Floor 3
-    Gizmos gizmos{options.gizmos};
+    DebugDrawing debugDrawing{options.debugDraw};
     InputDevices input{options.phone};
     Localization localization{options.headless ? "" : Device::SystemLanguage()};
 
@@ -167,11 +167,11 @@ void Application::Frame(float seconds)
 
 void Application::Draw()
 {
-    if (Gizmos::AreOn())
-        _systems->world.DrawGizmos();
+    if (DebugDrawing::AreOn())
+        _systems->world.DrawDebug();
     if (_options.screenshot.empty() || Time::Frame() >= _options.frames)
         _systems->rendering.DrawFrame();
-    _systems->gizmos.Clear();
+    _systems->debugDrawing.Clear();
 }
 
 int Application::Run()

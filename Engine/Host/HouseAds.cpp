@@ -47,12 +47,12 @@ void HouseAds::OnCreate()
     ShowBanner({});
 }
 
-void HouseAds::OnEnable()
+void HouseAds::OnSwitchedOn()
 {
     AdManager::Current().SetProvider(this);
 }
 
-void HouseAds::OnDisable()
+void HouseAds::OnSwitchedOff()
 {
     AdManager::Current().SetProvider(nullptr);
 }

@@ -24,8 +24,8 @@ public:
 private:
     void Describe(Fields& fields) override;
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
     void OnUpdate() override;
 
     void ShowBanner(const AdBanner& wanted);

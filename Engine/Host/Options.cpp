@@ -16,7 +16,7 @@ constexpr std::string_view OptionLines = R"(  --phone              report a mobi
   --headless           no window or sound; frames of 1/60 s as fast as they compute
   --frames N           stop after N frames; exit status 1 if an error was logged
   --screenshot FILE    save the last of those frames as PNG
-  --gizmos             draw outlines and debug lines
+  --debug-draw         draw outlines and debug lines
   --check              load every asset and print every fault; exit status 1 if there is one
   --components         print the reference of every type that data may name, in Markdown
   --verbose            also log information
@@ -74,8 +74,8 @@ Options Options::Parse(std::span<char* const> arguments)
             options.phone = true;
         else if (option == "--headless")
             options.headless = true;
-        else if (option == "--gizmos")
-            options.gizmos = true;
+        else if (option == "--debug-draw")
+            options.debugDraw = true;
         else if (option == "--check")
             options.check = options.headless = true;
         else if (option == "--components")

@@ -26,7 +26,7 @@ struct Options {
     bool headless = false;
     /// A window without sound, for tools and tests.
     bool silent = false;
-    bool gizmos = false;
+    bool debugDraw = false;
     bool check = false;
     /// Prints the component reference instead of running.
     bool components = false;

@@ -3,7 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Navigation/NavigationWorld.h"
 #include "Engine/Navigation/PathFinder.h"
-#include "Engine/Scene/Gizmos.h"
+#include "Engine/Scene/DebugDrawing.h"
 
 #include <DetourCrowd.h>
 
@@ -80,7 +80,7 @@ void NavigationAgent::Describe(Fields& fields)
         .Ranged("height", height, 0.1f, 5);
 }
 
-void NavigationAgent::OnEnable()
+void NavigationAgent::OnSwitchedOn()
 {
     _corners.reserve(PathFinder::MaxCorners);
     auto& agents = NavigationWorld::Current()._agents;
@@ -89,7 +89,7 @@ void NavigationAgent::OnEnable()
         Log::Warning("{} will not walk: a scene has room for {} agents", Object().Path(), NavigationWorld::MaxAgents);
 }
 
-void NavigationAgent::OnDisable()
+void NavigationAgent::OnSwitchedOff()
 {
     ClearPath();
     LeaveCrowd();
@@ -97,10 +97,10 @@ void NavigationAgent::OnDisable()
     std::erase(NavigationWorld::Current()._agents, this);
 }
 
-void NavigationAgent::OnDrawGizmos()
+void NavigationAgent::OnDrawDebug()
 {
     for (std::size_t i = 1; i < _corners.size(); ++i)
-        Gizmos::Line(_corners[i - 1], _corners[i], PathColor);
+        DebugDrawing::Line(_corners[i - 1], _corners[i], PathColor);
 }
 
 void NavigationAgent::Prepare(float seconds)

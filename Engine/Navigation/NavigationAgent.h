@@ -43,9 +43,9 @@ private:
     friend class NavigationWorld;
 
     void Describe(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDrawGizmos() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
+    void OnDrawDebug() override;
 
     /// Before the crowd moves.
     void Prepare(float seconds);

@@ -60,7 +60,7 @@ void NavigationMesh::OnDestroy()
     NavigationWorld::Current().Forget(*this);
 }
 
-void NavigationMesh::OnDrawGizmos()
+void NavigationMesh::OnDrawDebug()
 {
     if (const auto& paths = NavigationWorld::Current()._paths)
         paths->Draw(MeshColor);

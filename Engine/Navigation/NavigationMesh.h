@@ -12,7 +12,7 @@ private:
     void Describe(Fields& fields) override;
     void OnStart() override;
     void OnDestroy() override;
-    void OnDrawGizmos() override;
+    void OnDrawDebug() override;
 
     Vec3 center{0};
     Vec3 size{50, 12, 50};

@@ -1,6 +1,6 @@
 #include "Engine/Navigation/PathFinder.h"
 
-#include "Engine/Scene/Gizmos.h"
+#include "Engine/Scene/DebugDrawing.h"
 
 #include <algorithm>
 #include <new>
@@ -119,7 +119,7 @@ void PathFinder::Draw(Color color) const
             return Vec3(v[0], v[1], v[2]);
         };
         for (int edge = 0; edge < polygon.vertCount; ++edge)
-            Gizmos::Line(corner(edge), corner(edge + 1), color);
+            DebugDrawing::Line(corner(edge), corner(edge + 1), color);
     }
 }
 

@@ -35,12 +35,12 @@ void Collider::Describe(Fields& fields)
     fields.Optional("isTrigger", isTrigger).Optional("notices", notices);
 }
 
-void Collider::OnEnable()
+void Collider::OnSwitchedOn()
 {
     PhysicsWorld::Current().Add(*this);
 }
 
-void Collider::OnDisable()
+void Collider::OnSwitchedOff()
 {
     DropCarried();
     PhysicsWorld::Current().Remove(*this);
@@ -66,7 +66,7 @@ void Collider::OnLayerChanged()
     OnMoved();
 }
 
-void Collider::OnDrawGizmos()
+void Collider::OnDrawDebug()
 {
     Place();
     for (const Solid& solid : _solids)

@@ -28,8 +28,8 @@ protected:
     static constexpr float LargestSize = 2000;
 
     void Describe(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
     /// Call it after changing what `Hulls` gives.
     void Reshape();
 
@@ -41,7 +41,7 @@ private:
     virtual std::vector<Hull> Hulls() const = 0;
     void OnMoved() override;
     void OnLayerChanged() override;
-    void OnDrawGizmos() override;
+    void OnDrawDebug() override;
 
     /// Builds the solids and brings them to where the object is.
     void Place();

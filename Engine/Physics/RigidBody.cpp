@@ -55,7 +55,7 @@ void RigidBody::Describe(Fields& fields)
     fields.Optional("isKinematic", isKinematic);
 }
 
-void RigidBody::OnEnable()
+void RigidBody::OnSwitchedOn()
 {
     std::vector<Ref<Collider>> colliders;
     Object().CollectInChildren(colliders);
@@ -70,7 +70,7 @@ void RigidBody::OnMoved()
         Wake();
 }
 
-void RigidBody::OnDisable()
+void RigidBody::OnSwitchedOff()
 {
     Rest();
 }

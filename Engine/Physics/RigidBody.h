@@ -23,9 +23,9 @@ private:
     friend class PhysicsWorld;
 
     void Describe(Fields& fields) override;
-    void OnEnable() override;
+    void OnSwitchedOn() override;
     void OnMoved() override;
-    void OnDisable() override;
+    void OnSwitchedOff() override;
 
     void Wake();
     void LoseSupport(const Collider& support);

@@ -1,6 +1,6 @@
 #include "Engine/Physics/Solid.h"
 
-#include "Engine/Scene/Gizmos.h"
+#include "Engine/Scene/DebugDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +59,7 @@ void Solid::Draw(Color color) const
 {
     if (_hull.IsRound()) {
         for (const Vec3& center : _points)
-            Gizmos::Sphere(center, _radius, color);
+            DebugDrawing::Sphere(center, _radius, color);
         return;
     }
     // Two corners are joined by an edge where they have two faces in common.
@@ -72,7 +72,7 @@ void Solid::Draw(Color color) const
                 return nearer > face.offset - OnFace;
             };
             if (std::ranges::count_if(_hull.faces, holdsBoth) >= 2)
-                Gizmos::Line(_points[a], _points[b], color);
+                DebugDrawing::Line(_points[a], _points[b], color);
         }
     }
 }

@@ -30,12 +30,12 @@ void Camera::Describe(Fields& fields)
         .Optional("transparent", transparent);
 }
 
-void Camera::OnEnable()
+void Camera::OnSwitchedOn()
 {
     RenderSystem::Current().Scenery().cameras.Add(this);
 }
 
-void Camera::OnDisable()
+void Camera::OnSwitchedOff()
 {
     RenderSystem::Current().Scenery().cameras.Remove(this);
 }

@@ -31,8 +31,8 @@ public:
 
 private:
     void Describe(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
     /// Half the width and height of the view, one metre ahead.
     Vec2 HalfExtent() const;
 

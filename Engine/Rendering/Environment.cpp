@@ -15,12 +15,12 @@ Bounds Environment::LitArea() const
     return litArea ? Bounds{glm::min(litArea->from, litArea->to), glm::max(litArea->from, litArea->to)} : Bounds{};
 }
 
-void Environment::OnEnable()
+void Environment::OnSwitchedOn()
 {
     RenderSystem::Current().Scenery().environments.Add(this);
 }
 
-void Environment::OnDisable()
+void Environment::OnSwitchedOff()
 {
     RenderSystem::Current().Scenery().environments.Remove(this);
 }

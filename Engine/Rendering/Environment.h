@@ -21,8 +21,8 @@ private:
     };
 
     void Describe(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
 
     LookSettings settings;
     std::optional<Area> litArea;

@@ -2,12 +2,12 @@
 
 #include "Engine/Rendering/Lighting/LightGrid.h"
 #include "Engine/Rendering/RenderSystem.h"
-#include "Engine/Scene/Gizmos.h"
+#include "Engine/Scene/DebugDrawing.h"
 
 namespace Engine {
 namespace {
 
-constexpr float GizmoRadius = 0.15f;
+constexpr float MarkerRadius = 0.15f;
 
 } // namespace
 
@@ -21,19 +21,19 @@ Lamp Light::AsLamp() const
     return {Object().Position(), color.Rgb() * intensity, range};
 }
 
-void Light::OnEnable()
+void Light::OnSwitchedOn()
 {
     RenderSystem::Current().Scenery().lights.Add(this);
 }
 
-void Light::OnDisable()
+void Light::OnSwitchedOff()
 {
     RenderSystem::Current().Scenery().lights.Remove(this);
 }
 
-void Light::OnDrawGizmos()
+void Light::OnDrawDebug()
 {
-    Gizmos::Sphere(Object().Position(), GizmoRadius, color);
+    DebugDrawing::Sphere(Object().Position(), MarkerRadius, color);
 }
 
 } // namespace Engine

@@ -13,9 +13,9 @@ public:
 
 private:
     void Describe(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDrawGizmos() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
+    void OnDrawDebug() override;
 
     Color color{1, 0.76f, 0.46f};
     float intensity = 1;

@@ -46,9 +46,9 @@ void ParticleEmitter::OnStart()
         Play();
 }
 
-void ParticleEmitter::OnDisable()
+void ParticleEmitter::OnSwitchedOff()
 {
-    Visual::OnDisable();
+    Visual::OnSwitchedOff();
     _particles.clear();
 }
 

@@ -28,7 +28,7 @@ private:
     void Describe(Fields& fields) override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnDisable() override;
+    void OnSwitchedOff() override;
     void Emit();
     Mat4 PoseOf(const Particle& particle) const;
 

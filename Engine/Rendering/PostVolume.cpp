@@ -12,12 +12,12 @@ void PostVolume::Describe(Fields& fields)
         .Callable("SetWeight", this, &PostVolume::SetWeight);
 }
 
-void PostVolume::OnEnable()
+void PostVolume::OnSwitchedOn()
 {
     RenderSystem::Current().Scenery().volumes.Add(this, &PostVolume::Priority);
 }
 
-void PostVolume::OnDisable()
+void PostVolume::OnSwitchedOff()
 {
     RenderSystem::Current().Scenery().volumes.Remove(this);
 }

@@ -15,8 +15,8 @@ public:
 
 private:
     void Describe(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
 
     LookSettings settings;
     float weight = 1;

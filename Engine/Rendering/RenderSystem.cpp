@@ -3,9 +3,9 @@
 #include "Engine/Assets/TypeCatalog.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/DebugLines.h"
 #include "Engine/Rendering/Environment.h"
 #include "Engine/Rendering/FrameRenderer.h"
-#include "Engine/Rendering/GizmoLines.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/PaintCanvas.h"
@@ -39,7 +39,7 @@ void RenderSystem::FillLists()
     _overlay.Clear();
     _panelCount = 0;
     if (const Camera* camera = Camera::Main())
-        AddGizmoLines(*camera, _overlay);
+        AddDebugLines(*camera, _overlay);
     Guarded(OnFillLists);
 }
 

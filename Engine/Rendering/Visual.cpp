@@ -4,12 +4,12 @@
 
 namespace Engine {
 
-void Visual::OnEnable()
+void Visual::OnSwitchedOn()
 {
     RenderSystem::Current().Scenery().visuals.Add(this);
 }
 
-void Visual::OnDisable()
+void Visual::OnSwitchedOff()
 {
     RenderSystem::Current().Scenery().visuals.Remove(this);
 }

@@ -17,8 +17,8 @@ public:
     virtual void AddTo(SolidGrid&) const {}
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
 };
 
 } // namespace Engine

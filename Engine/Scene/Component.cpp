@@ -45,7 +45,7 @@ void Component::UpdateRunning()
         return;
     if (running)
         World::Current().Enlist(*this);
-    Guarded([this, running] { running ? OnEnable() : OnDisable(); });
+    Guarded([this, running] { running ? OnSwitchedOn() : OnSwitchedOff(); });
 }
 
 void Component::Dismantle()

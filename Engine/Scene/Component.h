@@ -18,7 +18,7 @@ public:
 
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    /// Enabled, on an object that is active in the hierarchy: between `OnEnable` and `OnDisable`.
+    /// Enabled, on an object that is active in the hierarchy: between `OnSwitchedOn` and `OnSwitchedOff`.
     bool IsRunning() const { return _running; }
 
     /// Stops every `Routine` of this component.
@@ -41,7 +41,8 @@ private:
     /// Once, when the object enters the world, active or not. All fields of the whole file are set by then, but
     /// components later in the file have not had their own `OnCreate`.
     virtual void OnCreate() {}
-    virtual void OnEnable() {}
+    /// Each time it starts running: enabled, on an object that is active in the hierarchy.
+    virtual void OnSwitchedOn() {}
     /// Once, at the start of the first frame in which it is running.
     virtual void OnStart() {}
     virtual void OnUpdate() { Decline(Update); }
@@ -50,10 +51,12 @@ private:
     /// The world pose has changed since it was last read. Only take note here, and read the pose later.
     virtual void OnMoved() { Decline(Moved); }
     virtual void OnLayerChanged() {}
-    virtual void OnDisable() {}
+    /// Each time it stops running.
+    virtual void OnSwitchedOff() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnDrawGizmos() {}
+    /// Under `--debug-draw`, once a frame: add outlines and lines through `DebugDrawing`.
+    virtual void OnDrawDebug() {}
 
     // A callback that is not overridden says so the first time, and is never called again.
     void Decline(Hook hook) { _declined |= hook; }

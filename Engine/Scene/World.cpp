@@ -86,11 +86,11 @@ void World::RunStarts()
     _starting.clear();
 }
 
-void World::DrawGizmos()
+void World::DrawDebug()
 {
     for (const Ref<Component>& component : FindAll<Component>()) {
         if (component && component->_running)
-            Guarded([&component] { component->OnDrawGizmos(); });
+            Guarded([&component] { component->OnDrawDebug(); });
     }
 }
 

@@ -60,7 +60,7 @@ public:
     void RunPhysicsStep() { Run(_stepping, Component::PhysicsStep, &Component::OnPhysicsStep); }
     void RunUpdates() { Run(_updating, Component::Update, &Component::OnUpdate); }
     void RunAfterUpdates() { Run(_afterUpdating, Component::AfterUpdates, &Component::OnAfterUpdates); }
-    void DrawGizmos();
+    void DrawDebug();
     void ReportPause(bool paused);
     void FreeDestroyed() { _destroyed.clear(); }
     /// Destroys everything, kept objects included.

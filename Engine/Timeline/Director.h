@@ -32,7 +32,7 @@ private:
     friend class TimelineSystem;
 
     void Describe(Fields& fields) override;
-    void OnDisable() override { Release(); }
+    void OnSwitchedOff() override { Release(); }
 
     /// False if a clip has stopped or restarted the director meanwhile.
     bool Evaluate(float seconds);

@@ -10,7 +10,7 @@ namespace Engine {
 class ControlButton : public Component, public IPressListener, public IReleaseListener {
 private:
     void Describe(Fields& fields) override;
-    void OnDisable() override { Hold(false); }
+    void OnSwitchedOff() override { Hold(false); }
     void OnPointerDown(const PointerEvent&) override { Hold(true); }
     void OnPointerUp(const PointerEvent&) override { Hold(false); }
     void Hold(bool held);

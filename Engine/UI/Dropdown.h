@@ -24,7 +24,7 @@ public:
 private:
     void Describe(Fields& fields) override;
     void OnCreate() override;
-    void OnDisable() override { Close(); }
+    void OnSwitchedOff() override { Close(); }
     void Use() override;
 
     void FillList();

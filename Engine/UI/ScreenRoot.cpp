@@ -34,12 +34,12 @@ void ScreenRoot::Describe(Fields& fields)
     fields.Optional("order", order);
 }
 
-void ScreenRoot::OnEnable()
+void ScreenRoot::OnSwitchedOn()
 {
     UiSystem::Current().Screens().Add(*this);
 }
 
-void ScreenRoot::OnDisable()
+void ScreenRoot::OnSwitchedOff()
 {
     UiSystem::Current().Screens().Remove(*this);
 }

@@ -18,8 +18,8 @@ public:
 
 private:
     void Describe(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
 
     int order = 0;
 };

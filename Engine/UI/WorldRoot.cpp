@@ -24,12 +24,12 @@ void WorldRoot::Describe(Fields& fields)
     fields.Optional("size", size).Ranged("unitsPerMetre", unitsPerMetre, 1, MostUnitsPerMetre).Optional("style", style);
 }
 
-void WorldRoot::OnEnable()
+void WorldRoot::OnSwitchedOn()
 {
     RenderSystem::Current().OnFillLists.Subscribe(this, &WorldRoot::Draw);
 }
 
-void WorldRoot::OnDisable()
+void WorldRoot::OnSwitchedOff()
 {
     RenderSystem::Current().OnFillLists.Unsubscribe(this);
 }

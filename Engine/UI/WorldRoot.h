@@ -12,8 +12,8 @@ public:
 
 private:
     void Describe(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnSwitchedOn() override;
+    void OnSwitchedOff() override;
     void Draw() const;
 
     Vec2 size{200, 100};

@@ -4,7 +4,7 @@
 #include "Engine/Input/InputDevices.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Scene/Gizmos.h"
+#include "Engine/Scene/DebugDrawing.h"
 #include "Engine/Scene/World.h"
 #include "Scripts/Board/BoardHighlights.h"
 #include "Scripts/Board/BoardSpace.h"
@@ -29,7 +29,7 @@ int TemplateIndexOf(const Chessman& piece)
 void DrawLine(Square from, Square to)
 {
     const Engine::Vec3 toCorner(-HalfSquare, 0, -HalfSquare);
-    Engine::Gizmos::Line(CentreOf(from) + toCorner, CentreOf(to) + toCorner, Engine::Color());
+    Engine::DebugDrawing::Line(CentreOf(from) + toCorner, CentreOf(to) + toCorner, Engine::Color());
 }
 
 } // namespace
@@ -84,7 +84,7 @@ void BoardManager::UpdateSelection()
 
 void BoardManager::DrawChessBoard() const
 {
-    if (!Engine::Gizmos::AreOn())
+    if (!Engine::DebugDrawing::AreOn())
         return;
 
     for (int line = 0; line <= BoardSize; ++line) {

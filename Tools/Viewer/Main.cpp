@@ -18,7 +18,7 @@ namespace {
 using namespace Engine;
 
 constexpr const char* Usage = "usage: tiptoe-view KEY... [--from X,Y,Z] [--to X,Y,Z] [--fov DEGREES] [--quality N] "
-                              "[--time] --out FILE ... [--size WxH] [--assets DIR] [--gizmos]";
+                              "[--time] --out FILE ... [--size WxH] [--assets DIR] [--debug-draw]";
 constexpr const char* OptionLines = R"(  KEY...               a scene, or templates to show together
   --from X,Y,Z         where the camera stands; without it the whole view is framed
   --to X,Y,Z           what it looks at
@@ -28,7 +28,7 @@ constexpr const char* OptionLines = R"(  KEY...               a scene, or templa
   --time               print how long each view takes to draw
   --size WxH           picture size
   --assets DIR         where data is read
-  --gizmos             draw outlines and debug lines
+  --debug-draw         draw outlines and debug lines
   --help, -h           print this and stop
 )";
 /// Long enough for animators and layouts to take their first pose.

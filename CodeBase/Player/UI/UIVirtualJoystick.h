@@ -25,7 +25,7 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override;
-    void OnDisable() override { Reset(); }
+    void OnSwitchedOff() override { Reset(); }
     void OnPointerDown(const Engine::PointerEvent& event) override { OnPointerDrag(event); }
     void OnPointerDrag(const Engine::PointerEvent& event) override;
     void OnPointerUp(const Engine::PointerEvent&) override { Reset(); }

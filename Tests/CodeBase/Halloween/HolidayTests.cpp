@@ -2,7 +2,7 @@
 #include "CodeBase/Halloween/PuzzlePart.h"
 #include "CodeBase/Halloween/PuzzlePlace.h"
 #include "CodeBase/Winter/WinterHandler.h"
-#include "Engine/Scene/Gizmos.h"
+#include "Engine/Scene/DebugDrawing.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/SceneText.h"
@@ -65,13 +65,13 @@ TEST(Pumpkins, TooFewPlacesOrAPieceThatThePictureLacksAreReportedAndLogged)
     }
 }
 
-TEST(Pumpkins, EveryPlaceOutlinesAPieceInBlueUnderTheGizmosOption)
+TEST(Pumpkins, EveryPlaceOutlinesAPieceInBlueUnderTheDebugDrawOption)
 {
     const Game game(R"([{"template": "Level/Endings"}, {"template": "Level/Pumpkins"}])",
-                    {.adjust = [](Engine::Options& options) { options.gizmos = true; }});
-    Engine::World::Current().DrawGizmos();
+                    {.adjust = [](Engine::Options& options) { options.debugDraw = true; }});
+    Engine::World::Current().DrawDebug();
     for (const auto& place : Engine::World::Current().FindAll<CodeBase::Halloween::PuzzlePlace>()) {
-        EXPECT_TRUE(std::ranges::any_of(Engine::Gizmos::Current().Segments(), [&](const auto& line) {
+        EXPECT_TRUE(std::ranges::any_of(Engine::DebugDrawing::Current().Segments(), [&](const auto& line) {
             return glm::distance(line.from, place->Object().Position()) < 0.5f && line.color.b > line.color.r;
         })) << place->Object().Path();
     }

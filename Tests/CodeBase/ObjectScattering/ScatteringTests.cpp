@@ -1,5 +1,5 @@
 #include "CodeBase/ObjectScattering/ObjectScatteringSystem.h"
-#include "Engine/Scene/Gizmos.h"
+#include "Engine/Scene/DebugDrawing.h"
 #include "Tests/Support/SceneText.h"
 #include "Tests/Support/Stage.h"
 
@@ -55,16 +55,16 @@ TEST(Scattering, AnItemWithoutRoomIsReportedAndStays)
     EXPECT_NE(result.find("failed to distribute the item 2"), std::string::npos) << result;
 }
 
-TEST(Scattering, APlaceOutlinesItsItemInGreyOnlyUnderTheGizmosOption)
+TEST(Scattering, APlaceOutlinesItsItemInGreyOnlyUnderTheDebugDrawOption)
 {
-    for (const bool gizmos : {false, true}) {
+    for (const bool debugDraw : {false, true}) {
         const Stage stage(ListOf(ItemsInReach({"Apple"}) + RoomFor("A", 1, "1")),
-                          {.adjust = [=](Engine::Options& options) { options.gizmos = gizmos; }});
-        Engine::World::Current().DrawGizmos();
-        const auto isGreyAndThere = [](const Engine::Gizmos::Segment& line) {
+                          {.adjust = [=](Engine::Options& options) { options.debugDraw = debugDraw; }});
+        Engine::World::Current().DrawDebug();
+        const auto isGreyAndThere = [](const Engine::DebugDrawing::Segment& line) {
             return glm::distance(line.from, Engine::Vec3(5, 0, 1)) < 0.3f && line.color.r == line.color.b;
         };
-        EXPECT_EQ(std::ranges::any_of(Engine::Gizmos::Current().Segments(), isGreyAndThere), gizmos);
+        EXPECT_EQ(std::ranges::any_of(Engine::DebugDrawing::Current().Segments(), isGreyAndThere), debugDraw);
     }
 }
 

@@ -26,9 +26,9 @@ struct Probe : Engine::Component {
 
     void Say(std::string_view what) const { Engine::Log::Information("> {} {}", Object().Name(), what); }
     void OnCreate() override { Say("create"); }
-    void OnEnable() override { Say("enable"); }
+    void OnSwitchedOn() override { Say("enable"); }
     void OnStart() override { Say("start"); }
-    void OnDisable() override { Say("disable"); }
+    void OnSwitchedOff() override { Say("disable"); }
     void OnDestroy() override { Say("destroy"); }
 
     void OnUpdate() override

@@ -1,4 +1,4 @@
-#include "Engine/Scene/Gizmos.h"
+#include "Engine/Scene/DebugDrawing.h"
 
 #include "Engine/Assets/Shape.h"
 #include "Engine/Scene/Component.h"
@@ -17,7 +17,7 @@ void OutlineShapes(const SceneObject& object, const Mat4& toWorld, Color color)
             AppendShape(source->Part(index), 0, mesh);
         const auto corner = [&](std::size_t i) { return toWorld * Vec4(mesh.vertices[mesh.indices[i]].position, 1); };
         for (std::size_t i = 0; i < mesh.indices.size(); ++i)
-            Gizmos::Line(corner(i), corner(i % 3 == 2 ? i - 2 : i + 1), color);
+            DebugDrawing::Line(corner(i), corner(i % 3 == 2 ? i - 2 : i + 1), color);
     }
     for (const auto& child : object.Children())
         OutlineShapes(*child, toWorld * Compose(child->LocalPosition(), child->LocalRotation(), child->LocalScale()),
@@ -26,13 +26,13 @@ void OutlineShapes(const SceneObject& object, const Mat4& toWorld, Color color)
 
 } // namespace
 
-void Gizmos::Line(Vec3 from, Vec3 to, Color color)
+void DebugDrawing::Line(Vec3 from, Vec3 to, Color color)
 {
     if (AreOn())
         Current()._segments.push_back({from, to, color});
 }
 
-void Gizmos::Box(Vec3 centre, Quat rotation, Vec3 size, Color color)
+void DebugDrawing::Box(Vec3 centre, Quat rotation, Vec3 size, Color color)
 {
     const auto corner = [&](int bits) {
         return centre + rotation * ((Vec3(bits & 1, bits >> 1 & 1, bits >> 2 & 1) - 0.5f) * size);
@@ -45,7 +45,7 @@ void Gizmos::Box(Vec3 centre, Quat rotation, Vec3 size, Color color)
     }
 }
 
-void Gizmos::Sphere(Vec3 centre, float radius, Color color)
+void DebugDrawing::Sphere(Vec3 centre, float radius, Color color)
 {
     for (int axis = 0; axis < 3 && AreOn(); ++axis) {
         const auto point = [&](int step) {
@@ -60,7 +60,7 @@ void Gizmos::Sphere(Vec3 centre, float radius, Color color)
     }
 }
 
-void Gizmos::Outline(const SceneObject& model, Vec3 position, Quat rotation, Color color)
+void DebugDrawing::Outline(const SceneObject& model, Vec3 position, Quat rotation, Color color)
 {
     if (AreOn())
         OutlineShapes(model, Compose(position, rotation, model.WorldScale()), color);

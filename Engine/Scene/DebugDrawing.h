@@ -10,8 +10,8 @@ namespace Engine {
 
 class SceneObject;
 
-/// Editor outlines and debug lines, seen through walls for one frame. Without `--gizmos` every call does nothing.
-class Gizmos : public Ambient<Gizmos> {
+/// Editor outlines and debug lines, seen through walls for one frame. Without `--debug-draw` every call does nothing.
+class DebugDrawing : public Ambient<DebugDrawing> {
 public:
     struct Segment {
         Vec3 from;
@@ -19,7 +19,7 @@ public:
         Color color;
     };
 
-    explicit Gizmos(bool on) : _on(on) {}
+    explicit DebugDrawing(bool on) : _on(on) {}
 
     static bool AreOn() { return Exists() && Current()._on; }
     static void Line(Vec3 from, Vec3 to, Color color);

@@ -1,8 +1,8 @@
-#include "Engine/Rendering/GizmoLines.h"
+#include "Engine/Rendering/DebugLines.h"
 
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/DrawList.h"
-#include "Engine/Scene/Gizmos.h"
+#include "Engine/Scene/DebugDrawing.h"
 
 namespace Engine {
 namespace {
@@ -12,11 +12,11 @@ constexpr float HalfWidth = 0.6f;
 
 } // namespace
 
-void AddGizmoLines(const Camera& camera, DrawList& list)
+void AddDebugLines(const Camera& camera, DrawList& list)
 {
-    if (!Gizmos::AreOn())
+    if (!DebugDrawing::AreOn())
         return;
-    for (const Gizmos::Segment& segment : Gizmos::Current().Segments()) {
+    for (const DebugDrawing::Segment& segment : DebugDrawing::Current().Segments()) {
         const float fromDepth = camera.WorldToScreenPoint(segment.from).z - NearestDepth;
         const float toDepth = camera.WorldToScreenPoint(segment.to).z - NearestDepth;
         if (fromDepth <= 0 && toDepth <= 0)
