@@ -206,7 +206,7 @@ TEST(SavedRecords, ADamagedProfileKeepsEveryReadableValueThroughAStartAndASave)
         "AdditionalScenesData": "{\"isNightUnlocked\":1}",
         "LanguageSettings": "{\"locale\":{\"name\":\"Deutsch\"}}",
         "GraphicsSettings": "graphicsPresetIndex=1",
-        "DifficultySettings": "{\"difficultyID\":2}"})");
+        "DifficultySettings": {"difficultyID": 2}})");
     constexpr char Empty[] = R"({"type": "Scene", "objects": []})";
     {
         Stage game(

@@ -56,7 +56,7 @@ TEST_F(PreferencesFile, KeepsChangesAndKeysItDoesNotKnow)
     Write(R"({"Stranger":"kept","Odd":[1],"Act":"1"})");
     Preferences preferences(profile);
     EXPECT_EQ(preferences.Get("Act"), "1");
-    EXPECT_EQ(preferences.Get("Odd"), "");
+    EXPECT_EQ(preferences.Get("Odd"), "[1]");
     EXPECT_EQ(preferences.Get("Missing"), "");
 
     preferences.Set("Act", "\"zwölf\"");
