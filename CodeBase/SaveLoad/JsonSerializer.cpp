@@ -1,5 +1,9 @@
 #include "CodeBase/SaveLoad/JsonSerializer.h"
 
+#include "CodeBase/Utility/Logging/Log.h"
+
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -17,6 +21,8 @@ Value ToValue(const std::vector<int>& numbers)
 {
     return Value::Array(numbers.begin(), numbers.end());
 }
+
+// Each throws a `DataError`, and leaves the member as it was, when the value is of another kind.
 
 void Assign(bool& member, const Value& value)
 {
@@ -38,13 +44,44 @@ void Assign(std::string& member, const Value& value)
     member = value.IsNull() ? std::string() : value.AsString();
 }
 
-void Assign(std::vector<int>& member, const Value& value)
+/// What was wrong with the stored value, for the log; empty if it read whole.
+std::string Read(auto& member, const Value& value)
 {
-    member.clear();
-    if (value.IsNull())
-        return;
-    for (const Value& item : value.AsArray())
-        member.push_back(item.AsInt());
+    try {
+        Assign(member, value);
+        return {};
+    } catch (const Engine::DataError& error) {
+        return fmt::format("{}; {} is used instead", error.what(), ToValue(member).ToText());
+    }
+}
+
+/// A list keeps the elements that read, in their order: one stray element must not cost the others.
+std::string Read(std::vector<int>& member, const Value& value)
+{
+    if (value.IsNull()) {
+        member.clear();
+        return {};
+    }
+    if (!value.IsArray())
+        return fmt::format("expected a list, found {}; {} is used instead", value.KindName(), ToValue(member).ToText());
+
+    std::vector<int> numbers;
+    std::string firstFault;
+    const Value::Array& items = value.AsArray();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        try {
+            numbers.push_back(items[index].AsInt());
+        } catch (const Engine::DataError& error) {
+            if (firstFault.empty())
+                firstFault = fmt::format("[{}]: {}", index, error.what());
+        }
+    }
+    const std::size_t leftOut = items.size() - numbers.size();
+    member = std::move(numbers);
+    if (leftOut == 0)
+        return {};
+    return fmt::format("{} of {} elements cannot be read and are left out, the first at {}", leftOut, items.size(),
+                       firstFault);
 }
 
 const Value* FindMember(const Value& record, std::string_view name)
@@ -81,12 +118,18 @@ Engine::Task<std::shared_ptr<ISavedData>> JsonSerializer::DeserializeAsync(std::
     const Value record = json.empty() ? Value() : Value::Parse(json);
     if (record.IsNull())
         co_return nullptr;
+    if (!record.IsObject())
+        throw Engine::DataError(fmt::format("expected an object, found {}", record.KindName()));
 
     RecordFields fields;
     fresh->ListFields(fields);
     for (const RecordFields::Field& field : fields.All()) {
-        if (const Value* value = FindMember(record, field.name))
-            std::visit([value](auto* member) { Assign(*member, *value); }, field.member);
+        const Value* value = FindMember(record, field.name);
+        if (!value)
+            continue;
+        const std::string fault = std::visit([value](auto* member) { return Read(*member, *value); }, field.member);
+        if (!fault.empty())
+            Utility::Log::Default.W(fmt::format("saved record \"{}\": {}: {}", fresh->Key(), field.name, fault));
     }
     co_return fresh;
 }

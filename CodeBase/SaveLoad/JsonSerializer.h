@@ -4,7 +4,8 @@
 
 namespace CodeBase::SaveLoad {
 
-/// A record as one compact JSON object: its fields in order, then "Key". Reading forgives missing and unknown members.
+/// A record as one compact JSON object: its fields in order, then "Key". Reading forgives missing and unknown members,
+/// and a member whose value is of another kind keeps the new record's value, with a warning.
 class JsonSerializer : public ISerializer {
 public:
     Engine::Task<std::string> SerializeAsync(std::shared_ptr<ISavedData> data) override;

@@ -1,6 +1,9 @@
 #include "CodeBase/SaveLoad/SaveLoadService.h"
 
+#include "CodeBase/Utility/Logging/Log.h"
 #include "Engine/Platform/Preferences.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -40,12 +43,18 @@ Engine::Task<std::shared_ptr<ISavedData>> SaveLoadService::LoadRecord(std::strin
     }
 
     std::shared_ptr<ISavedData> record;
+    bool unreadable = false;
     try {
         record = co_await _serializer.DeserializeAsync(co_await _dataStorage.ReadAsync(key), fresh);
-    } catch (const Engine::DataError&) {
-        // An unreadable record is a missing one; the caller has defaults.
+    } catch (const Engine::DataError& error) {
+        // The caller has defaults. Writing null here would throw away what a later version, or a person, could mend.
+        unreadable = true;
+        Utility::Log::Default.W(fmt::format(
+            "saved record \"{}\" cannot be read ({}); it counts as missing, and the stored text stays until the record "
+            "is saved anew",
+            key, error.what()));
     }
-    Put(CacheFor(*fresh), {record ? record->Key() : key, record});
+    Put(CacheFor(*fresh), {record ? record->Key() : key, record, unreadable});
     co_return record;
 }
 
@@ -64,8 +73,10 @@ void SaveLoadService::Put(Cache& cache, Entry entry)
 
 Engine::Task<> SaveLoadService::Write(Cache cache)
 {
-    for (const Entry& entry : cache)
-        co_await _dataStorage.WriteAsync(entry.key, co_await _serializer.SerializeAsync(entry.record));
+    for (const Entry& entry : cache) {
+        if (!entry.keepStored)
+            co_await _dataStorage.WriteAsync(entry.key, co_await _serializer.SerializeAsync(entry.record));
+    }
 }
 
 } // namespace CodeBase::SaveLoad

@@ -17,8 +17,10 @@ public:
 private:
     struct Entry {
         std::string key;
-        /// Null for a record that was looked up and found missing.
+        /// Null for a record that was looked up and found missing, or that could not be read.
         std::shared_ptr<ISavedData> record;
+        /// The stored text could not be read. It is left in the store, untouched, until a record takes its key.
+        bool keepStored = false;
     };
     /// In the order in which the keys were first added.
     using Cache = std::vector<Entry>;

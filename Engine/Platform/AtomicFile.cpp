@@ -1,6 +1,7 @@
 #include "Engine/Platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -29,7 +30,8 @@ public:
     {
         std::string contents;
         std::array<char, 4096> block;
-        while (const ssize_t size = Checked([&] { return read(_handle, block.data(), block.size()); }))
+        while (const ssize_t size =
+                   Checked([&] { return pread(_handle, block.data(), block.size(), off_t(contents.size())); }))
             contents.append(block.data(), size);
         return contents;
     }
@@ -64,11 +66,24 @@ private:
     int _handle = -1;
 };
 
-void WriteAndVerify(const fs::path& path, std::string_view contents)
+/// A name beside `path` for the new text, on which nothing stands any more. Whatever a save that was cut short, or
+/// anyone else, left there is removed by name, so a link is never followed; a folder is passed by, never emptied.
+fs::path FreeTemporaryName(const fs::path& path)
 {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    constexpr int NamesToTry = 10;
+    for (int number = 1;; ++number) {
+        const fs::path temporary = path.string() + (number == 1 ? ".tmp" : fmt::format(".tmp{}", number));
+        if (unlink(temporary.c_str()) == 0 || errno == ENOENT)
+            return temporary;
+        if ((errno != EISDIR && errno != EPERM) || number == NamesToTry)
+            throw std::system_error(errno, std::generic_category(), temporary.string());
+    }
+}
+
+void WriteAndVerify(const Descriptor& file, const fs::path& path, std::string_view contents)
+{
     file.WriteAll(contents);
-    if (ReadWholeFile(path) != contents)
+    if (file.ReadAll() != contents)
         throw std::system_error(std::make_error_code(std::errc::io_error), path.string());
     file.Sync();
 }
@@ -91,9 +106,11 @@ void ReplaceFileAtomically(const fs::path& path, std::string_view contents)
     // Two copies of the game would otherwise write into the same temporary file.
     folder.LockIfPossible();
 
-    const fs::path temporary = path.string() + ".tmp";
+    const fs::path temporary = FreeTemporaryName(path);
+    // Made here and now, or not at all: O_EXCL refuses a name that is taken again, even by a link to nowhere.
+    const Descriptor file(temporary, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
     try {
-        WriteAndVerify(temporary, contents);
+        WriteAndVerify(file, temporary, contents);
         fs::rename(temporary, path);
     } catch (const std::system_error&) {
         unlink(temporary.c_str());

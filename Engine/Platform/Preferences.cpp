@@ -24,7 +24,9 @@ Preferences::~Preferences()
 std::string Preferences::Get(std::string_view key) const
 {
     const auto entry = std::ranges::find(_entries, key, &Value::Member::name);
-    return entry != _entries.end() && entry->value.IsString() ? entry->value.AsString() : std::string();
+    if (entry == _entries.end())
+        return {};
+    return entry->value.IsString() ? entry->value.AsString() : entry->value.ToText();
 }
 
 void Preferences::Set(std::string_view key, std::string text)

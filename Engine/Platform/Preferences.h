@@ -14,7 +14,8 @@ public:
     explicit Preferences(const std::filesystem::path& profileFolder);
     ~Preferences();
 
-    /// The empty text when nothing is stored under `key`.
+    /// The empty text when nothing is stored under `key`. A value that is no text, as a person editing the file may
+    /// write one, comes back as its JSON text, so that what it holds is not lost.
     std::string Get(std::string_view key) const;
     void Set(std::string_view key, std::string text);
     void Clear();

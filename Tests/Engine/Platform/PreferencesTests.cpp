@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -55,7 +56,7 @@ TEST_F(PreferencesFile, KeepsChangesAndKeysItDoesNotKnow)
     Write(R"({"Stranger":"kept","Odd":[1],"Act":"1"})");
     Preferences preferences(profile);
     EXPECT_EQ(preferences.Get("Act"), "1");
-    EXPECT_EQ(preferences.Get("Odd"), "");
+    EXPECT_EQ(preferences.Get("Odd"), "[1]");
     EXPECT_EQ(preferences.Get("Missing"), "");
 
     preferences.Set("Act", "\"zwölf\"");
@@ -91,6 +92,39 @@ TEST_F(PreferencesFile, GarbageIsSetAsideAndNeverOverwritten)
     for (const auto& [garbage, ending] : cases)
         EXPECT_EQ(ReadWholeFile(file.string() + ending), garbage);
     EXPECT_EQ(logged, std::vector(std::size(cases), LogLevel::Warning));
+}
+
+TEST_F(PreferencesFile, ASaveWritesOnlyAFileOfItsOwnWhateverHoldsTheTemporaryName)
+{
+    const fs::path temporary = file.string() + ".tmp";
+    const fs::path other = profile / "other.txt";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a link to a file", [&] { fs::create_symlink(other, temporary); }},
+        {"a link to nowhere", [&] { fs::create_symlink(profile / "nowhere", temporary); }},
+        {"a second name of a file", [&] { fs::create_hard_link(other, temporary); }},
+        {"a file left by a save that was cut short", [&] { std::ofstream(temporary) << R"({"Act":)"; }},
+        // Last, for the check after the loop.
+        {"a folder", [&] { fs::create_directories(temporary / "inside"); }},
+    };
+    for (const auto& [what, make] : cases) {
+        fs::remove_all(temporary);
+        fs::remove(file);
+        fs::remove(profile / "nowhere");
+        std::ofstream(other) << "not the preferences";
+        Write(R"({"Act":"1"})");
+        make();
+
+        Preferences preferences(profile);
+        preferences.Set("Act", "2");
+        preferences.Flush();
+        EXPECT_EQ(ReadWholeFile(file), R"({"Act":"2"})") << what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << what;
+        EXPECT_EQ(ReadWholeFile(other), "not the preferences") << what;
+        EXPECT_FALSE(fs::exists(profile / "nowhere")) << what;
+    }
+    EXPECT_TRUE(fs::is_directory(temporary / "inside")) << "a folder is passed by, never emptied";
+    EXPECT_EQ(std::distance(fs::directory_iterator(profile), {}), 3) << "a temporary file was left";
+    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(PreferencesFile, FullDiskKeepsTheOldFileAndTheValueIsSavedLater)
