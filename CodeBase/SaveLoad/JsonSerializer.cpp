@@ -115,11 +115,16 @@ Engine::Task<std::string> JsonSerializer::SerializeAsync(std::shared_ptr<ISavedD
 Engine::Task<std::shared_ptr<ISavedData>> JsonSerializer::DeserializeAsync(std::string json,
                                                                            std::shared_ptr<ISavedData> fresh)
 {
-    const Value record = json.empty() ? Value() : Value::Parse(json);
+    std::vector<std::string> leftOut;
+    const Value record = json.empty() ? Value() : Value::ParseLeavingOut(json, leftOut);
     if (record.IsNull())
         co_return nullptr;
     if (!record.IsObject())
         throw Engine::DataError(fmt::format("expected an object, found {}", record.KindName()));
+
+    // A value left out reads as missing: its member keeps the fresh record's value, or its list the other elements.
+    for (const std::string& fault : leftOut)
+        Utility::Log::Default.W(fmt::format("saved record \"{}\": {}; it is left out", fresh->Key(), fault));
 
     RecordFields fields;
     fresh->ListFields(fields);

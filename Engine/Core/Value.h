@@ -33,6 +33,10 @@ public:
     Value(Object value);
 
     static Value Parse(std::string_view text);
+    /// As `Parse`, but a number out of range, or a later member of a name that stands twice in one object, is left
+    /// out of the value instead of refusing the whole text; `leftOut` gets a line for each, beginning with its path
+    /// (`volume`, `items[2]`). For data that loses least by keeping the rest.
+    static Value ParseLeavingOut(std::string_view text, std::vector<std::string>& leftOut);
     /// Without any white space. A float always has a point or an exponent, and reads back bit for bit.
     std::string ToText() const;
 

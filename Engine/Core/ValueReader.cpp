@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace Engine {
@@ -14,6 +15,9 @@ namespace {
 /// Builds a `Value` from the parser's events.
 class Builder : public nlohmann::json::json_sax_t {
 public:
+    /// Without `leftOut`, a fault of one value refuses the whole text.
+    explicit Builder(std::vector<std::string>* leftOut = nullptr) : _leftOut(leftOut) {}
+
     Value Take() { return std::move(_result); }
 
     bool null() override { return Add({}); }
@@ -37,7 +41,7 @@ public:
         float value = 0;
         const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
         if (parsed.ec != std::errc() && std::abs(wide) > 1)
-            throw DataError(fmt::format("{} is out of range", text));
+            return LeaveOut(fmt::format("{} is out of range", text));
         return Add(value);
     }
 
@@ -49,8 +53,13 @@ public:
 
     bool end_object() override
     {
-        RefuseRepeatedNames(_open.back().members);
-        return Close(std::move(_open.back().members));
+        Value::Object& members = _open.back().members;
+        if (const auto repeated = FindRepeatedName(members)) {
+            if (!_leftOut)
+                throw DataError(fmt::format("\"{}\" stands twice in one object", *repeated));
+            KeepFirstOfEachName(members);
+        }
+        return Close(std::move(members));
     }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override
@@ -66,9 +75,10 @@ private:
         bool isObject = false;
         Value::Object members;
         Value::Array items;
+        std::size_t begun = 0; // elements of an array, left out or not
     };
 
-    static void RefuseRepeatedNames(const Value::Object& members)
+    static std::optional<std::string> FindRepeatedName(const Value::Object& members)
     {
         std::vector<std::string_view> names;
         names.reserve(members.size());
@@ -76,7 +86,49 @@ private:
             names.push_back(member.name);
         std::ranges::sort(names);
         if (const auto repeated = std::ranges::adjacent_find(names); repeated != names.end())
-            throw DataError(fmt::format("\"{}\" stands twice in one object", *repeated));
+            return std::string(*repeated);
+        return std::nullopt;
+    }
+
+    void KeepFirstOfEachName(Value::Object& members)
+    {
+        Value::Object kept;
+        for (Value::Member& member : members) {
+            if (std::ranges::find(kept, member.name, &Value::Member::name) == kept.end())
+                kept.push_back(std::move(member));
+            else
+                _leftOut->push_back(
+                    fmt::format("{}: stands twice in one object; the first is read", Path(member.name)));
+        }
+        members = std::move(kept);
+    }
+
+    /// Where the value being read goes, as `outer.inner[3]`; `last` names the innermost member instead of the
+    /// member last begun.
+    std::string Path(std::string_view last = {}) const
+    {
+        std::string path;
+        for (const Level& level : _open) {
+            if (!level.isObject) {
+                path += fmt::format("[{}]", level.begun);
+                continue;
+            }
+            const bool innermost = &level == &_open.back() && !last.empty();
+            path += fmt::format("{}{}", path.empty() ? "" : ".", innermost ? last : level.members.back().name);
+        }
+        return path;
+    }
+
+    bool LeaveOut(std::string fault)
+    {
+        if (!_leftOut || _open.empty())
+            throw DataError(std::move(fault));
+        _leftOut->push_back(fmt::format("{}: {}", Path(), fault));
+        if (_open.back().isObject)
+            _open.back().members.pop_back();
+        else
+            ++_open.back().begun;
+        return true;
     }
 
     bool Open(bool isObject)
@@ -99,11 +151,14 @@ private:
             _result = std::move(value);
         else if (_open.back().isObject)
             _open.back().members.back().value = std::move(value);
-        else
+        else {
             _open.back().items.push_back(std::move(value));
+            ++_open.back().begun;
+        }
         return true;
     }
 
+    std::vector<std::string>* _leftOut;
     std::vector<Level> _open;
     Value _result;
 };
@@ -113,6 +168,13 @@ private:
 Value Value::Parse(std::string_view text)
 {
     Builder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return builder.Take();
+}
+
+Value Value::ParseLeavingOut(std::string_view text, std::vector<std::string>& leftOut)
+{
+    Builder builder(&leftOut);
     nlohmann::json::sax_parse(text, &builder);
     return builder.Take();
 }

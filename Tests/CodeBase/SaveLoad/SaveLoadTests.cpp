@@ -124,6 +124,10 @@ TEST_F(Records, AMemberThatCannotBeReadTakesItsDefaultAndTheRestIsKept)
          R"({"collectedItems":[2,4],"Key":"CollectibleData"})",
          {"collectedItems"}},
         {"CollectibleData",
+         R"({"collectedItems":[1,1e99,3]})",
+         R"({"collectedItems":[1,3],"Key":"CollectibleData"})",
+         {"collectedItems[1]: 1e99 is out of range"}},
+        {"CollectibleData",
          R"({"collectedItems":{"1":true}})",
          R"({"collectedItems":[],"Key":"CollectibleData"})",
          {"collectedItems"}},
@@ -131,6 +135,10 @@ TEST_F(Records, AMemberThatCannotBeReadTakesItsDefaultAndTheRestIsKept)
          R"({"mainVolume":0.5,"musicVolume":0.25,"sfxVolume":0,"muteMusic":"yes","muteSfx":true})",
          R"({"mainVolume":0.5,"musicVolume":0.25,"sfxVolume":0.0,"muteMusic":false,"muteSfx":true,"Key":"AudioSettings"})",
          {"muteMusic"}},
+        {"AdditionalScenesData",
+         R"({"isNightUnlocked":true,"isNightUnlocked":false})",
+         R"({"isNightUnlocked":true,"Key":"AdditionalScenesData"})",
+         {"isNightUnlocked: stands twice"}},
         {"AdditionalScenesData",
          R"({"isNightUnlocked":1})",
          R"({"isNightUnlocked":false,"Key":"AdditionalScenesData"})",
@@ -143,6 +151,10 @@ TEST_F(Records, AMemberThatCannotBeReadTakesItsDefaultAndTheRestIsKept)
          R"({"LookSensX":"fast","minSens":6,"maxSens":12,"cameraDumping":null})",
          R"({"lookSensX":10.0,"minSens":6.0,"maxSens":12.0,"cameraDumping":false,"Key":"InputSettings"})",
          {"lookSensX", "cameraDumping"}},
+        {"InputSettings",
+         R"({"lookSensX":1e99,"minSens":4,"minSens":2,"maxSens":12,"cameraDumping":true})",
+         R"({"lookSensX":10.0,"minSens":4.0,"maxSens":12.0,"cameraDumping":true,"Key":"InputSettings"})",
+         {"lookSensX: 1e99 is out of range", "minSens: stands twice"}},
         {"DifficultySettings",
          R"({"difficultyID":2.5})",
          R"({"difficultyID":1,"Key":"DifficultySettings"})",
@@ -171,8 +183,8 @@ TEST_F(Records, AMemberThatCannotBeReadTakesItsDefaultAndTheRestIsKept)
 
 TEST_F(Records, ARecordThatCannotBeReadAtAllIsMissingAndStaysAsStored)
 {
-    for (const std::string text :
-         {"{", "[]", "7", R"("text")", R"({"minSens":1,"minSens":2})", R"({"lookSensX":1e99})"}) {
+    for (const std::string& text :
+         std::vector<std::string>{"{", "[]", "7", R"("text")", "1e99", R"({"a":)" + std::string(200, '[')}) {
         warnings.clear();
         const std::string key = "Key" + text;
         store.Set(key, text);

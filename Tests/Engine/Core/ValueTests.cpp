@@ -36,5 +36,18 @@ TEST(Value, BadTextIsRefused)
         EXPECT_THROW(Value::Parse(text), DataError) << text.substr(0, 20);
 }
 
+TEST(Value, ReadingLeavingOutKeepsAllButTheFaultyValues)
+{
+    std::vector<std::string> leftOut;
+    const Value value = Value::ParseLeavingOut(R"({"a":1e60,"b":[1,-1e40,{"c":2,"c":3}],"b":4,"d":5})", leftOut);
+    EXPECT_EQ(value.ToText(), R"({"b":[1,{"c":2}],"d":5})");
+    EXPECT_EQ(leftOut, (std::vector<std::string>{"a: 1e60 is out of range", "b[1]: -1e40 is out of range",
+                                                 "b[2].c: stands twice in one object; the first is read",
+                                                 "b: stands twice in one object; the first is read"}));
+
+    for (const std::string text : {"{", "1e60", "[1,]"})
+        EXPECT_THROW(Value::ParseLeavingOut(text, leftOut), DataError) << text;
+}
+
 } // namespace
 } // namespace Engine
