@@ -26,9 +26,9 @@ struct Probe : Engine::Component {
 
     void Say(std::string_view what) const { Engine::Log::Information("> {} {}", Object().Name(), what); }
     void OnCreate() override { Say("create"); }
-    void OnSwitchedOn() override { Say("enable"); }
+    void OnSwitchedOn() override { Say("switched on"); }
     void OnStart() override { Say("start"); }
-    void OnSwitchedOff() override { Say("disable"); }
+    void OnSwitchedOff() override { Say("switched off"); }
     void OnDestroy() override { Say("destroy"); }
 
     void OnUpdate() override

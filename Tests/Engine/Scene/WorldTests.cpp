@@ -27,8 +27,8 @@ TEST(World, CallbacksComeInOrderAlsoWhenAHandlerDestroysItsOwnObject)
                 WithProbes);
     stage.Step(2);
 
-    EXPECT_EQ(Said(stage), "A create, B create, C create, A enable, B enable, A start, B start, "
-                           "A disable, B disable, A destroy, B destroy, A update, ");
+    EXPECT_EQ(Said(stage), "A create, B create, C create, A switched on, B switched on, A start, B start, "
+                           "A switched off, B switched off, A destroy, B destroy, A update, ");
     EXPECT_FALSE(stage.Get<Probe>("/C").other);
     EXPECT_THROW(stage.Get<Probe>("/C").other->Say("still here"), std::logic_error);
 }
