@@ -1,5 +1,6 @@
 #include "Engine/Platform/AdManager.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Tests/Support/BareScenes.h"
 #include "Tests/Support/Widgets.h"
 
@@ -84,6 +85,7 @@ TEST_F(SceneFailure, ABrokenLevelSaysItsFirstFaultAndTheMenuWorksAfter)
         EXPECT_THAT(TextOf("Failure/Card/Fault"), HasSubstr(fault));
         EXPECT_THAT(menu.TakeErrors(), HasSubstr(fault));
         EXPECT_EQ(ClippedTexts(), "") << level;
+        EXPECT_TRUE(RunUntilScene(menu, "Scenes/Empty")) << "what there was of the level goes on behind the overlay";
 
         Click(menu, "Failure/Card/Back");
         ASSERT_TRUE(menu.ReachesTheMenu()) << level;
@@ -104,6 +106,8 @@ TEST_F(SceneFailure, EscapeOrATapLeadsBack)
             Click(menu, "Failure/Card/Back");
         else
             menu.hands.Press(Key::Escape);
+        menu.Step(2);
+        EXPECT_EQ(menu.Get<Engine::CanvasGroup>("/LoadingScreen").Alpha(), 1) << "the overlay blinked";
         EXPECT_TRUE(menu.ReachesTheMenu()) << phone;
     }
 }
