@@ -20,7 +20,7 @@ public:
                  const Engine::RefList<Utility::IConstructed>& constructed,
                  const Engine::RefList<Utility::IManagedUpdate>& managedUpdates);
 
-    void Start() override { StartUp(); }
+    void Start() override { _sceneLoadService.WatchStart(StartUp()); }
     void Tick() override;
 
 private:

@@ -39,6 +39,11 @@ GameplayFlow::GameplayFlow(ResourceManagement::ILoadingService& loadingService, 
 {
 }
 
+void GameplayFlow::Start()
+{
+    _sceneLoadService.WatchStart(StartUp());
+}
+
 Engine::Task<> GameplayFlow::StartUp()
 {
     co_await ResourceManagement::LoadAndConstruct(_loadingService, _loadUnits, _constructed);

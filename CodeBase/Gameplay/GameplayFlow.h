@@ -59,7 +59,7 @@ public:
                  const Engine::RefList<Utility::IConstructed>& constructed,
                  const Engine::RefList<Utility::IManagedUpdate>& managedUpdates);
 
-    void Start() override { StartUp(); }
+    void Start() override;
     void Tick() override;
 
     void Restart();

@@ -16,7 +16,7 @@ public:
                  const Engine::RefList<ResourceManagement::ILoadUnit>& loadUnits,
                  const Engine::RefList<Utility::IConstructed>& constructed);
 
-    void Start() override { StartUp(); }
+    void Start() override { _sceneLoadService.WatchStart(StartUp()); }
 
 private:
     Engine::Task<> StartUp();

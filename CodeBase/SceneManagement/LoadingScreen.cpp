@@ -1,5 +1,6 @@
 #include "CodeBase/SceneManagement/LoadingScreen.h"
 
+#include "CodeBase/SceneManagement/SceneFailureView.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/UI/CanvasGroup.h"
 
@@ -7,6 +8,11 @@ namespace CodeBase::SceneManagement {
 
 Engine::Task<> LoadingScreen::Show()
 {
+    // After a failure the overlay is up already, and only the fault goes.
+    if (failureView && failureView->IsShown()) {
+        failureView->Hide();
+        co_return;
+    }
     canvasGroup->SetTakesPointer(true);
     canvasGroup->Object().SetActive(true);
     co_await Fade(0, 1);
@@ -21,6 +27,14 @@ void LoadingScreen::ShowAtOnce()
     canvasGroup->SetAlpha(1);
 }
 
+void LoadingScreen::ShowFailure(std::string_view fault, bool canGoBack)
+{
+    ShowAtOnce();
+    // What goes wrong after the first fault mostly follows from it.
+    if (failureView && !failureView->IsShown())
+        failureView->ShowFault(fault, canGoBack);
+}
+
 Engine::Task<> LoadingScreen::Hide()
 {
     // What shows through the fading overlay is already there, and a player who sees it clicks it.
@@ -31,7 +45,9 @@ Engine::Task<> LoadingScreen::Hide()
 
 void LoadingScreen::Describe(Engine::Fields& fields)
 {
-    fields.Required("canvasGroup", canvasGroup, Engine::Sibling).Optional("duration", duration);
+    fields.Required("canvasGroup", canvasGroup, Engine::Sibling)
+        .Optional("duration", duration)
+        .Optional("failureView", failureView);
 }
 
 void LoadingScreen::OnCreate()

@@ -1,18 +1,31 @@
 #include "CodeBase/SceneManagement/SceneLoadService.h"
 
+#include "CodeBase/SceneManagement/SceneFailureView.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/Device.h"
 
 namespace CodeBase::SceneManagement {
 namespace {
 
 constexpr float TransitSeconds = 3.5f;
+/// A game that had to stop because it could not start says so to whoever started it.
+constexpr int ExitStatusAfterFailure = 1;
 
 } // namespace
 
 SceneLoadService::SceneLoadService(ResourceManagement::ILoadingService& loadingService,
-                                   Configs::ISceneConfigs& sceneConfigs, LoadingScreen& loadingScreen)
-    : _loadingService(loadingService), _sceneConfigs(sceneConfigs), _loadingScreen(loadingScreen)
+                                   Configs::ISceneConfigs& sceneConfigs, LoadingScreen& loadingScreen,
+                                   Input::ICursorProvider& cursorProvider)
+    : _loadingService(loadingService),
+      _sceneConfigs(sceneConfigs),
+      _loadingScreen(loadingScreen),
+      _cursorProvider(cursorProvider)
 {
+    if (SceneFailureView* failureView = _loadingScreen.FailureView()) {
+        failureView->OnBack.Subscribe(this, &SceneLoadService::GoBack);
+        failureView->OnQuit.Subscribe(this, [] { Engine::Device::Quit(ExitStatusAfterFailure); });
+    }
 }
 
 Engine::Task<> SceneLoadService::LoadScene(Configs::SceneConfig& levelConfig)
@@ -25,7 +38,12 @@ Engine::Task<> SceneLoadService::LoadScene(Configs::SceneConfig& levelConfig)
         _emptyScene = &_sceneConfigs.EmptyScene();
 
     const Engine::Task<> transit = _transit.emplace(Transit(levelConfig));
-    co_await transit;
+    try {
+        co_await transit;
+    } catch (const std::exception& fault) {
+        GiveUp(fault);
+        co_return;
+    }
     co_await _loadingScreen.Hide();
     Engine::Time::SetScale(1);
 }
@@ -37,6 +55,15 @@ Engine::Task<> SceneLoadService::RestartScene()
     co_await LoadScene(*_currentScene);
 }
 
+Engine::Task<> SceneLoadService::WatchStart(Engine::Task<> start)
+{
+    try {
+        co_await start;
+    } catch (const std::exception& fault) {
+        GiveUp(fault);
+    }
+}
+
 Engine::Task<> SceneLoadService::Transit(Configs::SceneConfig& levelConfig)
 {
     co_await _loadingScreen.Show();
@@ -45,6 +72,27 @@ Engine::Task<> SceneLoadService::Transit(Configs::SceneConfig& levelConfig)
     _loadingScreen.ShowAtOnce();
     co_await Engine::RealSeconds(TransitSeconds);
     co_await _loadingService.Load(levelConfig);
+}
+
+void SceneLoadService::GiveUp(const std::exception& fault)
+{
+    Engine::Log::Exception(fault);
+    _cursorProvider.ShowCursor();
+    _loadingScreen.ShowFailure(fault.what(), CanGoBack());
+    // Whatever got into the world would go on playing and listening behind the overlay. At start-up nothing of ours
+    // is there: the start-up scene holds the root.
+    if (_currentScene)
+        _loadingService.Load(*_emptyScene);
+}
+
+bool SceneLoadService::CanGoBack() const
+{
+    return _currentScene && _currentScene != &_sceneConfigs.MainMenuScene();
+}
+
+void SceneLoadService::GoBack()
+{
+    LoadScene(_sceneConfigs.MainMenuScene());
 }
 
 } // namespace CodeBase::SceneManagement

@@ -183,7 +183,8 @@ int Application::Run()
         else
             Frame();
     }
-    return _options.frames && _systems->logger.ErrorCount() > 0 ? 1 : 0;
+    const int errorStatus = _options.frames && _systems->logger.ErrorCount() > 0 ? 1 : 0;
+    return std::max(Device::ExitStatus(), errorStatus);
 }
 
 void Application::FrameInWindow(Window& window)

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Ambient.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -24,13 +25,20 @@ public:
     /// The code of the language that the player has set the system to, such as "de"; it may be empty.
     static std::string SystemLanguage();
 
-    /// The application ends after this frame.
-    static void Quit() { Current()._quitRequested = true; }
+    /// The application ends after this frame. Of several requests, the highest status wins.
+    static void Quit(int exitStatus = 0)
+    {
+        Current()._quitRequested = true;
+        Current()._exitStatus = std::max(Current()._exitStatus, exitStatus);
+    }
     static bool QuitRequested() { return Current()._quitRequested; }
+    /// What the program ends with, unless it has more to report: 0 until a quit asks for another.
+    static int ExitStatus() { return Current()._exitStatus; }
 
 private:
     RuntimePlatform _platform;
     bool _quitRequested = false;
+    int _exitStatus = 0;
 };
 
 } // namespace Engine
