@@ -40,6 +40,8 @@ void NpcDirector::Construct()
     for (const auto& npc : _behaviourComponents) {
         npc->PlayerDetector().Construct(_playerHandler.PlayerCharacter(), _settingsProvider.DifficultyConfig(),
                                         _hideAndSeekSystem);
+        const Engine::SceneObject& body = npc->Proxy().Object();
+        _startPoses.emplace_back(body.Position(), body.Rotation());
         PushDownAutomata& pda = *_pdaList.emplace_back(std::make_unique<PushDownAutomata>(ContextOf(*npc)));
         pda.Reset();
         npc->Proxy().Object().Add<DebugComponent>().PushDownAutomata = pda;
@@ -87,6 +89,16 @@ void NpcDirector::SetNpcOnTaskInspection(Components::BehaviourComponent* npc)
     proxy.Agent().SetEnabled(false);
     proxy.Object().SetPose(task->NpcCheckPosition());
     proxy.Agent().SetEnabled(true);
+}
+
+void NpcDirector::SetNpcOnStartPosition()
+{
+    for (std::size_t index = 0; index < _pdaList.size(); ++index) {
+        Npc::NpcProxy& proxy = _pdaList[index]->Context().NpcProxy;
+        proxy.Agent().SetEnabled(false);
+        proxy.Object().SetPose(_startPoses[index].first, _startPoses[index].second);
+        proxy.Agent().SetEnabled(true);
+    }
 }
 
 Context NpcDirector::ContextOf(Components::BehaviourComponent& npc)
