@@ -15,59 +15,50 @@
 namespace Tests {
 namespace {
 
-/// Listens to every line that the player hears in the day scene until an ending begins, and keeps those that state a
-/// count which is not true at that moment.
+/// Keeps what the player hears in the day scene from each catch up to the next chore's announcement: the catcher's
+/// line, and the announcement that sends them to work. Those are the lines that a count of the catches would fit.
 class Hearing : public Engine::Owner {
 public:
     explicit Hearing(Game& game) : _game(game)
     {
         for (const auto& sender : Engine::World::Current().FindAll<CodeBase::Messages::MessageSender>())
-            sender->OnSendMessage.Subscribe(this, [this](auto&, const auto& line, bool) { Hear(line.Text()); });
+            sender->OnSendMessage.Subscribe(this, [this](auto&, const auto& line, bool) { Hear(line); });
         game.Service<CodeBase::NpcBehaviour::NpcDirector>().OnPlayerCaught.Subscribe(
             this, [this](auto&, float) { ++catches; });
         game.First<CodeBase::Gameplay::SceneData::SceneDirector>().OnAdditionalLifeReceived.Subscribe(
             this, [this] { hasUsedTheExtraLife = true; });
-        // The first chore has been announced by now.
-        Hear(game.Message());
     }
+
+    /// From now until the next chore is announced.
+    void Listen() { _isListening = true; }
 
     int catches = 0;
     bool hasUsedTheExtraLife = false;
-    /// How many lines told the player the true count.
-    int truths = 0;
-    std::string untruths;
+    int announcements = 0;
+    /// The lines that state a count, or show a variable left unfilled, with the catches before each.
+    std::string counts;
 
 private:
-    /// Which attempt of the act the player is on, or that the next catch ends the run.
-    std::string Truth() const
+    void Hear(const Engine::LocalizedString& line)
     {
-        if (hasUsedTheExtraLife)
-            return Engine::LocalizedString("Hud", "lastChance").Text();
-        Engine::LocalizedString attempt("Hud", "attempt");
-        attempt.SetVariable("number", catches + 1);
-        attempt.SetVariable("count",
-                            _game.Service<CodeBase::Configs::ISettingsProvider>().DifficultyConfig().AttemptsCount());
-        return attempt.Text();
-    }
-
-    void Hear(std::string text)
-    {
-        if (_game.Service<CodeBase::Endings::ISceneEndingHandler>().HasEndingStarted())
+        if (!_isListening || _game.Service<CodeBase::Endings::ISceneEndingHandler>().HasEndingStarted())
             return;
-        const std::string said = text;
-        if (const auto truth = text.find(Truth()); truth != std::string::npos) {
-            text.erase(truth, Truth().size());
-            ++truths;
-        }
+        const std::string text = line.Text();
         if (!CountsIn(text).empty() || text.find('{') != std::string::npos)
-            untruths += fmt::format("after {} catches: {}\n", catches, said);
+            counts += fmt::format("after {} catches: {}\n", catches, text);
+        if (line.Table() == "Chores") {
+            ++announcements;
+            _isListening = false;
+        }
     }
 
     Game& _game;
+    bool _isListening = false;
 };
 
-// A count in a line must hold in every act, whether or not the player goes on to take the extra life.
-TEST(CatchLines, StateNoCountThatIsUntrueInAnyAct)
+// How many catches are left depends on the act and on the extra life, and a recorded voice cannot say a count that is
+// filled in when the line is shown; so the lines around a catch state none, in any act, with or without the extra life.
+TEST(CatchLines, StateNoCount)
 {
     for (const int act : {1, 2}) {
         for (const char* language : {"English", "German"}) {
@@ -88,6 +79,7 @@ TEST(CatchLines, StateNoCountThatIsUntrueInAnyAct)
                     ASSERT_TRUE(AwaitChore(game));
                     const int caught = ears.catches;
                     const char* catcher = caught % 2 ? "/Watchers/Cook" : "/Watchers/Innkeeper";
+                    ears.Listen();
                     MindOf(game.Object(catcher)).Push<CodeBase::NpcBehaviour::States::CaughtPlayerState>();
                     ASSERT_TRUE(game.RunUntil([&] { return ears.catches > caught; }, 1));
                     if (ears.hasUsedTheExtraLife) {
@@ -104,8 +96,8 @@ TEST(CatchLines, StateNoCountThatIsUntrueInAnyAct)
                     }
                 }
                 EXPECT_TRUE(game.RunUntil([] { return IsShown("WinnerView"); }, 30));
-                EXPECT_EQ(ears.untruths, "");
-                EXPECT_EQ(ears.truths, attempts - 1 + (takesTheExtraLife ? 1 : 0)) << "once after each catch";
+                EXPECT_EQ(ears.counts, "");
+                EXPECT_EQ(ears.announcements, attempts - 1 + (takesTheExtraLife ? 1 : 0)) << "one after each catch";
             }
         }
     }

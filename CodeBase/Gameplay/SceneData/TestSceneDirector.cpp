@@ -110,9 +110,7 @@ void TestSceneDirector::AssignNextTask()
     }
 
     if (Watcher* announcer = AnnouncerOf(taskData, *task)) {
-        Engine::LocalizedString announcement = _playerTaskHandler->GetMessage(announcer->Proxy());
-        announcement.SetVariable("attempt", AttemptText());
-        announcer->MessageSender().SaySinglePhrase(announcement);
+        announcer->MessageSender().SaySinglePhrase(_playerTaskHandler->GetMessage(announcer->Proxy()));
         _npcDirector->SetNpcOnTaskInspection(announcer);
     }
     _playerStateHandler->HoldUiState(*this);
@@ -120,18 +118,6 @@ void TestSceneDirector::AssignNextTask()
     _playerStateHandler->SetPositionAndRotation(task->PlayerTaskPosition());
     task->CutsceneHandler().OnCutsceneEnded.Subscribe(this, &TestSceneDirector::OnCutsceneEnded);
     task->CutsceneHandler().StartCutscene();
-}
-
-std::string TestSceneDirector::AttemptText() const
-{
-    // Only the extra life leads to a chore once the act's attempts are used up, and the catch after it ends the run.
-    const int attempts = _settingsProvider->DifficultyConfig().AttemptsCount();
-    if (_playerCaughtCount >= attempts)
-        return Engine::LocalizedString("Hud", "lastChance").Text();
-    Engine::LocalizedString text("Hud", "attempt");
-    text.SetVariable("number", _playerCaughtCount + 1);
-    text.SetVariable("count", attempts);
-    return text.Text();
 }
 
 void TestSceneDirector::OnCutsceneEnded(Timeline::CutsceneHandler& handler)

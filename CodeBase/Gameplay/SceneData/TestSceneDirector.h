@@ -72,8 +72,6 @@ private:
 
     Engine::Task<> OnSetPlayerNewTask(float delay, bool showAds, bool needFade);
     void AssignNextTask();
-    /// Which of the act's attempts the player is on, for an announcement's "{attempt}".
-    std::string AttemptText() const;
     void OnCutsceneEnded(Timeline::CutsceneHandler& handler);
     void ResumePlay();
 
