@@ -103,8 +103,8 @@ def write_collection(path, kind, field, members):
 
 
 def speakable(text):
-    """Leaves out markup and variables, whose values are not known until the game runs."""
-    return " ".join(re.sub(r"<[^>]*>|\{[^}]*\}|\*", "", text).split())
+    """Leaves out markup, which is not spoken."""
+    return " ".join(re.sub(r"<[^>]*>|\*", "", text).split())
 
 
 def read_lines(table):
@@ -119,6 +119,10 @@ def read_lines(table):
             text = speakable(entry.get(locale, ""))
             if not re.search(r"\w", text):
                 raise TableError(f'{table}/{key}: nothing to say in "{locale}"')
+            # Its value is known only when the game shows the line, too late for a recording.
+            if variable := re.search(r"\{[^}]*\}", text):
+                raise TableError(f'{table}/{key}: "{variable[0]}" in "{locale}" cannot be spoken, and the words '
+                                 "shown would say more than the voice")
             yield Line(table, key, locale, text, SPEAKERS[entry["voice"]])
 
 

@@ -19,6 +19,17 @@
 #include <stdexcept>
 
 namespace CodeBase::NpcBehaviour {
+namespace {
+
+/// With the agent off meanwhile, or it would hold the body where it stood on the mesh.
+void Place(Npc::NpcProxy& proxy, Engine::Vec3 position, Engine::Quat rotation)
+{
+    proxy.Agent().SetEnabled(false);
+    proxy.Object().SetPose(position, rotation);
+    proxy.Agent().SetEnabled(true);
+}
+
+} // namespace
 
 NpcDirector::NpcDirector(Player::IPlayerHandler& playerHandler, Configs::ISettingsProvider& settingsProvider,
                          PlayerTask::PlayerTaskHandler& playerTaskHandler,
@@ -40,6 +51,8 @@ void NpcDirector::Construct()
     for (const auto& npc : _behaviourComponents) {
         npc->PlayerDetector().Construct(_playerHandler.PlayerCharacter(), _settingsProvider.DifficultyConfig(),
                                         _hideAndSeekSystem);
+        const Engine::SceneObject& body = npc->Proxy().Object();
+        _startPoses.emplace_back(body.Position(), body.Rotation());
         PushDownAutomata& pda = *_pdaList.emplace_back(std::make_unique<PushDownAutomata>(ContextOf(*npc)));
         pda.Reset();
         npc->Proxy().Object().Add<DebugComponent>().PushDownAutomata = pda;
@@ -83,10 +96,14 @@ void NpcDirector::SetNpcOnTaskInspection(Components::BehaviourComponent* npc)
     const auto* task = _playerTaskHandler.PlayerTask();
     if (!npc || !task)
         return;
-    Npc::NpcProxy& proxy = npc->Proxy();
-    proxy.Agent().SetEnabled(false);
-    proxy.Object().SetPose(task->NpcCheckPosition());
-    proxy.Agent().SetEnabled(true);
+    const Engine::SceneObject& checkPoint = task->NpcCheckPosition();
+    Place(npc->Proxy(), checkPoint.Position(), checkPoint.Rotation());
+}
+
+void NpcDirector::SetNpcOnStartPosition()
+{
+    for (std::size_t index = 0; index < _pdaList.size(); ++index)
+        Place(_pdaList[index]->Context().NpcProxy, _startPoses[index].first, _startPoses[index].second);
 }
 
 Context NpcDirector::ContextOf(Components::BehaviourComponent& npc)

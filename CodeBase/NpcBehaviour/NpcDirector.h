@@ -3,6 +3,7 @@
 #include "CodeBase/Utility/Interfaces/IConstructed.h"
 #include "CodeBase/Utility/Interfaces/IManagedUpdate.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Injection/Container.h"
 
 namespace CodeBase::Configs {
@@ -62,6 +63,8 @@ public:
     void SetNpcActive(bool active);
     /// Puts the NPC, if there is one, where the assigned chore is checked from.
     void SetNpcOnTaskInspection(Components::BehaviourComponent* npc);
+    /// Puts every NPC back where the scene placed it.
+    void SetNpcOnStartPosition();
 
 private:
     Context ContextOf(Components::BehaviourComponent& npc);
@@ -81,6 +84,8 @@ private:
     Decoys _npcDecoys;
 
     std::vector<std::unique_ptr<PushDownAutomata>> _pdaList;
+    /// Where each NPC stood when the scene began, in the order of the automata.
+    std::vector<std::pair<Engine::Vec3, Engine::Quat>> _startPoses;
     float _timeToCheckPlayerTask = 0;
     bool _inEnhancedPatrolState = false;
     float _enhancedPatrolTime = 0;

@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/LocalizedText.h"
 #include "Engine/UI/ScrollView.h"
 
 namespace CodeBase::Collectibles::UI {
@@ -13,6 +14,7 @@ void CollectiblesView::Describe(Engine::Fields& fields)
 {
     UiPanel::Describe(fields);
     fields.Required("exit", exit)
+        .Optional("about", about)
         .Required("scroll", scroll)
         .Required("lockedItemSprite", lockedItemSprite)
         .Required("overviewPanel", overviewPanel)
@@ -26,6 +28,8 @@ void CollectiblesView::OnCreate()
 
 void CollectiblesView::Construct(const std::vector<CollectibleItem>& items, const std::function<bool(int id)>& unlocked)
 {
+    if (about)
+        about->SetVariable("count", static_cast<int>(items.size()));
     for (const CollectibleItem& item : items) {
         auto& tile = Engine::World::Current().Instantiate<CollectibleItemView>(*tileTemplate, &scroll->Content());
         tile.Construct(item, unlocked(item.ID()), lockedItemSprite);

@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Button;
+class LocalizedText;
 class ScrollView;
 class Template;
 } // namespace Engine
@@ -26,6 +27,8 @@ private:
     void ItemSelected(const CollectibleItemView& view);
 
     Engine::Ref<Engine::Button> exit;
+    /// Its "{count}" becomes the number of collectibles.
+    Engine::Ref<Engine::LocalizedText> about;
     Engine::Ref<Engine::ScrollView> scroll;
     Engine::AssetPtr<Engine::Texture> lockedItemSprite;
     Engine::Ref<CollectibleItemOverviewPanel> overviewPanel;

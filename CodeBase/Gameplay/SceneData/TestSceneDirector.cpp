@@ -99,6 +99,10 @@ void TestSceneDirector::AssignNextTask()
     _playerTaskHandler->SetNextTask();
     PlayerTask::TaskComponent* task = _playerTaskHandler->PlayerTask();
     if (!task) {
+        // With no chore to send the player to, the round starts over: the catcher would otherwise stand beside them
+        // when the watchers come back on, and catch them again before the fade has cleared.
+        _playerHandler->ResetPlayer();
+        _npcDirector->SetNpcOnStartPosition();
         _inventoryViewProxy->Show();
         _hudProxy->HintView().Show();
         ResumePlay();

@@ -34,14 +34,21 @@ void ActsView::FillDropdown()
 
     const auto selected = std::ranges::find(_difficulties, _selected->DifficultyID(), &DifficultyConfig::DifficultyID);
     difficultiesDropdown->SetValueWithoutNotify(static_cast<int>(selected - _difficulties.begin()));
-    difficultyDescription->SetText(_selected->Description().Text());
+    ShowDescription();
 }
 
 void ActsView::ChangeDifficulty(int index)
 {
     _selected = &_difficulties[static_cast<std::size_t>(index)];
-    difficultyDescription->SetText(_selected->Description().Text());
+    ShowDescription();
     OnDifficultyChanged(*_selected);
+}
+
+void ActsView::ShowDescription()
+{
+    Engine::LocalizedString description = _selected->Description();
+    description.SetVariable("attempts", _selected->AttemptsCount());
+    difficultyDescription->SetText(description.Text());
 }
 
 } // namespace CodeBase::MainMenu::UI

@@ -24,6 +24,8 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override;
+    /// With the act's own number of attempts in "{attempts}".
+    void ShowDescription();
 
     Engine::Ref<Engine::Dropdown> difficultiesDropdown;
     Engine::Ref<Engine::Text> difficultyDescription;

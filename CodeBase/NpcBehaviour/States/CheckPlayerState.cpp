@@ -44,7 +44,8 @@ void CheckPlayerState::SetOff()
     if (const auto* task = _context.PlayerTaskHandler.PlayerTask())
         WalkTo(task->NpcCheckPosition().Position());
     else
-        Pda.Reset();
+        // With no chore to look in on, the NPC comes looking for the player.
+        Pda.Push<PatrolState>();
 }
 
 void CheckPlayerState::Judge()

@@ -1,5 +1,6 @@
 #include "CodeBase/Cutscene/CutsceneStarter.h"
 #include "CodeBase/Gameplay/GameplayFlow.h"
+#include "CodeBase/NpcBehaviour/NpcDirector.h"
 #include "CodeBase/Player/IPlayerHandler.h"
 #include "CodeBase/Player/IPlayerStateHandler.h"
 #include "CodeBase/PlayerTask/IPlayerTaskHandler.h"
@@ -10,6 +11,7 @@
 #include "Tests/Support/Game.h"
 #include "Tests/Support/SceneText.h"
 #include "Tests/Support/SmallInn.h"
+#include "Tests/Support/Watchers.h"
 #include "Tests/Support/Widgets.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +173,123 @@ TEST_F(SceneDirector, AnEndingCallsOffTheNextChoreAndEveryLaterCatch)
     EXPECT_EQ(CurrentChore(), "none");
     EXPECT_FALSE(IsFading());
     EXPECT_TRUE(game.HasPointer());
+}
+
+/// A level without chores, of two attempts. The player starts south of the watchers, behind their backs and out of
+/// their reach. Ann works where she stands; Bob, if he is there, sets off for a post further north.
+class ChorelessLevel : public Game, public Engine::Owner {
+public:
+    static constexpr Engine::Vec3 Start{0, 0, -10};
+    static constexpr Engine::Vec3 AnnsPlace{-4, 0, 8};
+    static constexpr Engine::Vec3 BobsPlace{4, 0, 4};
+
+    explicit ChorelessLevel(bool withBob, const std::string& checkInterval = "999")
+        : Game(ListOf(Objects(withBob)), {.files = Files(checkInterval)})
+    {
+        Service<CodeBase::NpcBehaviour::NpcDirector>().OnPlayerCaught.Subscribe(
+            this, [this](auto& npc, float) { catchers.push_back(npc.Object().Name()); });
+    }
+
+    /// Steps into Ann's view, and waits until she has caught the player.
+    [[nodiscard]] bool GetCaughtByAnn()
+    {
+        const std::size_t before = catchers.size();
+        player.PlaceAt(AnnsPlace + Engine::Vec3(0, 0, 3), 180);
+        return RunUntil([&] { return catchers.size() > before; });
+    }
+
+    /// Sits through the fade to black and the ad that follow a catch, up to the moment when the screen begins to clear.
+    [[nodiscard]] bool AwaitTheNextRound()
+    {
+        if (!RunUntil([&] { return IsAdUp(); }, CatchSeconds + 1))
+            return false;
+        CloseAd();
+        Step();
+        return true;
+    }
+
+    std::vector<std::string> catchers;
+
+private:
+    static std::string Objects(bool withBob)
+    {
+        std::string objects = fmt::format(
+            R"({{"name": "Gameplay", "template": "Level/Gameplay", "arguments": {{
+                "spawnPosition": [{}, {}, {}], "spawnRotation": [0, 0, 0],
+                "loseData": [{{"npc": "/Ann", "cutsceneStarter": "/Ending1"}}{}]}}}},
+            {{"components": {{"NavigationMesh": {{"size": [40, 4, 40]}}}}}},
+            {{"name": "Ann", "template": "Fixtures/Warden", "position": [{}, {}, {}],
+              "arguments": {{"post": "/AnnsPost", "errand": "/AnnsPost", "round": ["/West", "/East"]}}}},
+            {{"name": "AnnsPost", "position": [{}, {}, {}], "components": {{"NpcPointOfInterest": {{"duration": 999}}}}}},
+            {{"name": "West", "position": [-8, 0, 10]}}, {{"name": "East", "position": [8, 0, 10]}},)",
+            Start.x, Start.y, Start.z, withBob ? R"(, {"npc": "/Bob", "cutsceneStarter": "/Ending2"})" : "",
+            AnnsPlace.x, AnnsPlace.y, AnnsPlace.z, AnnsPlace.x, AnnsPlace.y, AnnsPlace.z);
+        if (withBob) {
+            objects += fmt::format(R"(
+            {{"name": "Bob", "template": "Fixtures/Warden", "position": [{}, {}, {}],
+              "arguments": {{"post": "/BobsPost", "errand": "/BobsPost", "round": ["/East"]}}}},
+            {{"name": "BobsPost", "position": [6, 0, 12], "components": {{"NpcPointOfInterest": {{"duration": 999}}}}}},)",
+                                   BobsPlace.x, BobsPlace.y, BobsPlace.z);
+        }
+        for (const int number : {1, 2}) {
+            objects += fmt::format(R"({{"name": "Ending{0}", "children": [{{"name": "Overlay"}}], "components": {{
+                "Director": {{}}, "CutsceneStarter": {{"_localizedTimeline": "Curtains/long"}},
+                "CutsceneEnding": {{"endingKey": "Hud/ending", "endingSprite": "Pictures/Endings/1",
+                                    "endingNumber": {0}, "cutseneHud": "Overlay"}}}}}},)",
+                                   number);
+        }
+        return objects;
+    }
+
+    static std::map<std::string, std::string> Files(const std::string& checkInterval)
+    {
+        auto files = SmallInnFiles();
+        files["Configs/DifficultyConfigsRepository.json"] =
+            R"({"type": "DifficultyConfigsRepository", "difficulties": [{"difficultyID": 1, "name": "Acts/marketName",
+                "description": "Acts/marketDescription", "attemptsCount": 2, "playerCheckInterval": )" +
+            checkInterval + R"(, "patrolTime": 20, "patrolHasStageTwo": false, "standingDetectionRadius": 2,
+                "sittingDetectionRadius": 1, "fovDistance": 8}]})";
+        return files;
+    }
+};
+
+TEST(ChorelessLevel, EachCatchStartsTheRoundOverAndCostsOneAttempt)
+{
+    for (const bool withBob : {false, true}) {
+        SCOPED_TRACE(withBob ? "Ann and Bob" : "Ann alone");
+        ChorelessLevel level(withBob);
+        if (withBob) {
+            Engine::SceneObject& bob = level.Object("/Bob");
+            ASSERT_TRUE(level.RunUntil([&] { return glm::distance(bob.Position(), ChorelessLevel::BobsPlace) > 2; }));
+        }
+
+        ASSERT_TRUE(level.GetCaughtByAnn());
+        ASSERT_TRUE(level.AwaitTheNextRound());
+        EXPECT_LT(glm::distance(level.player.Position(), ChorelessLevel::Start), 0.05f);
+        EXPECT_GT(level.player.Eye().Forward().z, 0.99f);
+        EXPECT_LT(glm::distance(level.Object("/Ann").Position(), ChorelessLevel::AnnsPlace), 0.05f);
+        if (withBob)
+            EXPECT_LT(glm::distance(level.Object("/Bob").Position(), ChorelessLevel::BobsPlace), 0.05f);
+
+        level.RunFor(6);
+        EXPECT_EQ(level.catchers, std::vector<std::string>{"Ann"});
+        EXPECT_FALSE(IsShown("LifeOffer"));
+
+        // One attempt is left: the next catch is the act's last.
+        ASSERT_TRUE(level.GetCaughtByAnn());
+        EXPECT_TRUE(level.RunUntil([] { return IsShown("LifeOffer"); }, CatchSeconds + 1));
+        EXPECT_EQ(level.catchers.size(), 2u);
+    }
+}
+
+TEST(ChorelessLevel, WatchersComeLookingAtEachCheck)
+{
+    ChorelessLevel level(false, "4");
+    const Engine::SceneObject& ann = level.Object("/Ann");
+    ASSERT_TRUE(level.RunUntil([&] { return StateOf(ann) == "CheckPlayer"; }, 5));
+    EXPECT_EQ(level.Message(), Engine::LocalizedString("Watchers", "cookCheck1").Text());
+    EXPECT_TRUE(level.RunUntil([&] { return StateOf(ann) == "Patrol"; }, 3));
+    EXPECT_TRUE(level.RunUntil([&] { return glm::distance(ann.Position(), level.Object("/West").Position()) < 0.3f; }));
 }
 
 TEST(SceneDirectorData, TheCheckReportsMissingEndingsAnnouncersAndLines)

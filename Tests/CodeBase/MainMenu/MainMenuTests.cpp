@@ -13,6 +13,7 @@
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UiImage.h"
 #include "Tests/Support/BareScenes.h"
+#include "Tests/Support/Counts.h"
 #include "Tests/Support/Ears.h"
 #include "Tests/Support/Eyes.h"
 #include "Tests/Support/Hands.h"
@@ -34,10 +35,8 @@ constexpr char AllCollected[] = R"({"CollectibleData": "{\"collectedItems\":[1,2
 /// The real program at its menu. The scenes that it leads to are empty.
 class Menu : public Stage {
 public:
-    explicit Menu(const TemporaryFolder& profile, bool phone = false)
-        : Stage(Setup{.files = {{"Scenes/Intro.json", Nothing}, {"Scenes/Night.json", Nothing}},
-                      .profile = &profile,
-                      .phone = phone})
+    explicit Menu(const TemporaryFolder& profile, bool phone = false, std::map<std::string, std::string> files = {})
+        : Stage(Setup{.files = WithEmptyScenes(std::move(files)), .profile = &profile, .phone = phone})
     {
         EXPECT_TRUE(RunUntil([] { return IsShown("Play") && !IsShown("LoadingScreen"); }));
     }
@@ -58,6 +57,12 @@ public:
     }
 
 private:
+    static std::map<std::string, std::string> WithEmptyScenes(std::map<std::string, std::string> files)
+    {
+        files.insert({{"Scenes/Intro.json", Nothing}, {"Scenes/Night.json", Nothing}});
+        return files;
+    }
+
     static constexpr char Nothing[] = R"({"type": "Scene", "objects": []})";
 };
 
@@ -89,7 +94,7 @@ TEST_F(MainMenu, EveryChoiceIsKeptForTheNextRun)
         EXPECT_FALSE(IsShown("Play"));
         EXPECT_EQ(TextOf("Act"), "Market day");
         Choose(menu, "Act", 2);
-        EXPECT_THAT(TextOf("Acts/Description"), HasSubstr("two attempts"));
+        EXPECT_THAT(TextOf("Acts/Description"), HasSubstr("Attempts: 2"));
         Click(menu, "Back");
 
         Click(menu, "Settings");
@@ -103,7 +108,7 @@ TEST_F(MainMenu, EveryChoiceIsKeptForTheNextRun)
         Click(menu, "Close");
         Click(menu, "SelectAct");
         EXPECT_EQ(TextOf("Act"), "Volles Haus");
-        EXPECT_THAT(TextOf("Acts/Description"), HasSubstr("zwei Versuche"));
+        EXPECT_THAT(TextOf("Acts/Description"), HasSubstr("Versuche: 2"));
     }
     Menu menu(profile);
     auto& settings = menu.Service<CodeBase::Configs::ISettingsProvider>();
@@ -208,6 +213,34 @@ TEST_F(MainMenu, OnlyACollectedTileShowsItsPictureAndOpens)
     EXPECT_FALSE(IsShown("Overview"));
     Click(menu, "Close");
     EXPECT_FALSE(IsShown("CollectiblesView"));
+}
+
+TEST_F(MainMenu, TheCollectionAndTheActsTellTheCountsOfTheirData)
+{
+    // Four collectibles fewer than the inn has, and acts of five attempts and of one.
+    Menu menu(profile, false,
+              {{"Configs/CollectiblesRepository.json", R"({"type": "CollectiblesRepository", "items": [
+                    {"id": 1, "name": "coinName", "description": "coinDescription", "sprite": "Pictures/Collectibles/Coin"},
+                    {"id": 6, "name": "watchName", "description": "watchDescription", "sprite": "Pictures/Collectibles/Watch"}]})"},
+               {"Configs/DifficultyConfigsRepository.json", R"({"type": "DifficultyConfigsRepository", "difficulties": [
+                    {"difficultyID": 0, "name": "Acts/quietName", "description": "Acts/quietDescription", "passiveBots": true},
+                    {"difficultyID": 1, "name": "Acts/marketName", "description": "Acts/marketDescription", "attemptsCount": 5},
+                    {"difficultyID": 2, "name": "Acts/fullName", "description": "Acts/fullDescription", "attemptsCount": 1}]})"}});
+    const std::vector<std::string> attempts[] = {{}, {"5"}, {"1"}};
+    for (const Locale& locale : Localization::Current().Locales()) {
+        SCOPED_TRACE(locale.name);
+        Localization::Current().Select(locale);
+        Click(menu, "Collection");
+        EXPECT_THAT(CountsIn(TextOf("CollectiblesView/About")), testing::ElementsAre("2"));
+        Click(menu, "Close");
+
+        Click(menu, "SelectAct");
+        for (int act = 0; act < 3; ++act) {
+            Choose(menu, "Act", act);
+            EXPECT_EQ(CountsIn(TextOf("Acts/Description")), attempts[act]) << TextOf("Act");
+        }
+        Click(menu, "Back");
+    }
 }
 
 TEST_F(MainMenu, LinksOpenTheirPages)
