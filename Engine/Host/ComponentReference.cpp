@@ -46,9 +46,9 @@ std::string LinkTo(std::string_view name)
     return name.starts_with('.') ? fmt::format("a `{}` file", name) : fmt::format("[`{}`](#{})", name, Anchor(name));
 }
 
-std::string Purpose(const DataObject& object)
+std::string Purpose(const ClassPurposes& purposes, const DataObject& object)
 {
-    std::string purpose(ClassPurpose(QualifiedName(typeid(object))));
+    std::string purpose(purposes.Of(QualifiedName(typeid(object))));
     if (purpose.empty())
         return "**Not described:** its class has no doc comment.";
     return purpose;
@@ -56,7 +56,7 @@ std::string Purpose(const DataObject& object)
 
 class Writer {
 public:
-    explicit Writer(const std::vector<Entry>& entries) : _entries(entries) {}
+    Writer(const std::vector<Entry>& entries, const ClassPurposes& purposes) : _entries(entries), _purposes(purposes) {}
 
     std::string Write()
     {
@@ -121,7 +121,7 @@ private:
 
     void Type(const Entry& entry)
     {
-        _out += fmt::format("### {}\n\n{}\n\n", entry.name, Purpose(*entry.object));
+        _out += fmt::format("### {}\n\n{}\n\n", entry.name, Purpose(_purposes, *entry.object));
         FieldListing listing;
         Fields fields(listing);
         entry.object->Describe(fields);
@@ -161,7 +161,7 @@ private:
             Fields fields(inner);
             field.kind.record(fields);
             const std::string path = within.empty() ? field.name : fmt::format("{}.{}", within, field.name);
-            Writer part(_entries);
+            Writer part(_entries, _purposes);
             part.Table(inner, path, depth + 1);
             const auto same = std::ranges::find(records, part._out, &decltype(records)::value_type::second);
             if (same != records.end())
@@ -220,12 +220,13 @@ private:
     }
 
     const std::vector<Entry>& _entries;
+    const ClassPurposes& _purposes;
     std::string _out;
 };
 
 } // namespace
 
-std::string ComponentReference()
+std::string ComponentReference(const ClassPurposes& purposes)
 {
     const TypeCatalog& catalog = TypeCatalog::Current();
     std::vector<Entry> entries;
@@ -238,7 +239,7 @@ std::string ComponentReference()
             entry.holder->Add(std::unique_ptr<Component>(static_cast<Component*>(entry.owned.release())));
         }
     }
-    return Writer(entries).Write();
+    return Writer(entries, purposes).Write();
 }
 
 } // namespace Engine
