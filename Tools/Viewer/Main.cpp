@@ -2,6 +2,7 @@
 #include "CodeBase/Types/GameTypes.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Host/Application.h"
+#include "Engine/Host/Options.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/Renderer.h"
@@ -19,18 +20,17 @@ using namespace Engine;
 
 constexpr const char* Usage = "usage: tiptoe-view KEY... [--from X,Y,Z] [--to X,Y,Z] [--fov DEGREES] [--quality N] "
                               "[--time] --out FILE ... [--size WxH] [--assets DIR] [--debug-draw]";
-constexpr const char* OptionLines = R"(  KEY...               a scene, or templates to show together
-  --from X,Y,Z         where the camera stands; without it the whole view is framed
-  --to X,Y,Z           what it looks at
-  --fov DEGREES        vertical field of view, 60 by default
-  --quality N          quality level 0, 1 or 2
-  --out FILE           save the view set before it as PNG
-  --time               print how long each view takes to draw
-  --size WxH           picture size
-  --assets DIR         where data is read
-  --debug-draw         draw outlines and debug lines
-  --help, -h           print this and stop
-)";
+constexpr OptionLine OwnLines[] = {
+    {"KEY...", "a scene, or templates to show together"},
+    {"--from X,Y,Z", "where the camera stands; without it the whole view is framed"},
+    {"--to X,Y,Z", "what it looks at"},
+    {"--fov DEGREES", "vertical field of view, 60 by default"},
+    {"--quality N", "quality level 0, 1 or 2"},
+    {"--out FILE", "save the view set before it as PNG"},
+    {"--time", "print how long each view takes to draw"},
+};
+/// The host's options that the viewer passes on.
+constexpr std::string_view HostOptions[] = {"--size", "--assets", "--debug-draw", "--help"};
 /// Long enough for animators and layouts to take their first pose.
 constexpr int SettlingFrames = 2;
 constexpr int TimedFrames = 30;
@@ -148,7 +148,10 @@ int main(int argc, char** argv)
     try {
         const Request request = Parse({argv + 1, argv + argc});
         if (request.help) {
-            fmt::print("{}\n{}", Usage, OptionLines);
+            std::vector<OptionLine> lines(std::begin(OwnLines), std::end(OwnLines));
+            for (const std::string_view option : HostOptions)
+                lines.push_back(Options::Line(option));
+            fmt::print("{}\n{}", Usage, Options::Help(lines));
             return 0;
         }
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
