@@ -46,6 +46,12 @@ std::string LinkTo(std::string_view name)
     return name.starts_with('.') ? fmt::format("a `{}` file", name) : fmt::format("[`{}`](#{})", name, Anchor(name));
 }
 
+/// Not a list or a map of them.
+bool IsOneRecord(const FieldKind& kind)
+{
+    return kind.record && kind.text.starts_with("record");
+}
+
 std::string Purpose(const ClassPurposes& purposes, const DataObject& object)
 {
     std::string purpose(purposes.Of(QualifiedName(typeid(object))));
@@ -125,11 +131,12 @@ private:
         FieldListing listing;
         Fields fields(listing);
         entry.object->Describe(fields);
-        Table(listing, "", 0);
+        Table(listing, "", 0, false);
         Calls(listing);
     }
 
-    void Table(const FieldListing& listing, std::string_view within, int depth)
+    /// A field of a record that data may leave out, `touch` of `entries.touch.en`, is needed only where it is written.
+    void Table(const FieldListing& listing, std::string_view within, int depth, bool inOptionalRecord)
     {
         if (listing.fields.empty()) {
             if (within.empty())
@@ -141,6 +148,10 @@ private:
             std::string notes = field.required && !field.reset ? "**required**"
                                 : field.required               ? "a fault if nothing is found"
                                                                : "";
+            if (!notes.empty() && inOptionalRecord)
+                notes += " when the record is written";
+            if (!field.about.empty())
+                notes += fmt::format("{}{}", notes.empty() ? "" : "; ", field.about);
             for (const std::string& rule : field.rules)
                 notes += fmt::format("{}`--check`: \"{}\"", notes.empty() ? "" : "; ", rule);
             const bool record = field.kind.record && !field.kind.text.starts_with("list");
@@ -162,7 +173,7 @@ private:
             field.kind.record(fields);
             const std::string path = within.empty() ? field.name : fmt::format("{}.{}", within, field.name);
             Writer part(_entries, _purposes);
-            part.Table(inner, path, depth + 1);
+            part.Table(inner, path, depth + 1, inOptionalRecord || (IsOneRecord(field.kind) && !field.required));
             const auto same = std::ranges::find(records, part._out, &decltype(records)::value_type::second);
             if (same != records.end())
                 same->first.push_back(path);
