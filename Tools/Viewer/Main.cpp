@@ -18,8 +18,6 @@ namespace {
 
 using namespace Engine;
 
-constexpr const char* Usage = "usage: tiptoe-view KEY... [--from X,Y,Z] [--to X,Y,Z] [--fov DEGREES] [--quality N] "
-                              "[--time] --out FILE ... [--size WxH] [--assets DIR] [--debug-draw]";
 constexpr OptionLine OwnLines[] = {
     {"KEY...", "a scene, or templates to show together"},
     {"--from X,Y,Z", "where the camera stands; without it the whole view is framed"},
@@ -30,10 +28,19 @@ constexpr OptionLine OwnLines[] = {
     {"--time", "print how long each view takes to draw"},
 };
 /// The host's options that the viewer passes on.
-constexpr std::string_view HostOptions[] = {"--size", "--assets", "--debug-draw", "--help"};
+constexpr std::string_view HostOptions[] = {"--size", "--assets", "--debug-draw"};
 /// Long enough for animators and layouts to take their first pose.
 constexpr int SettlingFrames = 2;
 constexpr int TimedFrames = 30;
+
+std::string Usage()
+{
+    std::string usage = "usage: tiptoe-view KEY... [--from X,Y,Z] [--to X,Y,Z] [--fov DEGREES] [--quality N] [--time] "
+                        "--out FILE ...";
+    for (const std::string_view option : HostOptions)
+        usage += fmt::format(" [{}]", Options::Line(option).option);
+    return usage;
+}
 
 struct Shot {
     std::optional<Vec3> from;
@@ -55,7 +62,7 @@ Vec3 ParsePoint(const char* text)
 {
     Vec3 point{};
     if (std::sscanf(text, "%f,%f,%f", &point.x, &point.y, &point.z) != 3)
-        throw std::invalid_argument(Usage);
+        throw std::invalid_argument(Usage());
     return point;
 }
 
@@ -66,7 +73,7 @@ Request Parse(std::span<char*> arguments)
     std::vector<char*> hostArguments;
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::string_view word = *next;
-        const auto value = [&] { return ++next != arguments.end() ? *next : throw std::invalid_argument(Usage); };
+        const auto value = [&] { return ++next != arguments.end() ? *next : throw std::invalid_argument(Usage()); };
         if (word == "--help" || word == "-h")
             request.help = true;
         else if (word == "--from")
@@ -91,7 +98,7 @@ Request Parse(std::span<char*> arguments)
     if (request.help)
         return request;
     if (request.keys.empty() || request.shots.empty())
-        throw std::invalid_argument(Usage);
+        throw std::invalid_argument(Usage());
 
     request.options = Options::Parse(hostArguments);
     request.options.silent = true;
@@ -151,7 +158,8 @@ int main(int argc, char** argv)
             std::vector<OptionLine> lines(std::begin(OwnLines), std::end(OwnLines));
             for (const std::string_view option : HostOptions)
                 lines.push_back(Options::Line(option));
-            fmt::print("{}\n{}", Usage, Options::Help(lines));
+            lines.push_back(Options::Line("--help"));
+            fmt::print("{}\n{}", Usage(), Options::Help(lines));
             return 0;
         }
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
