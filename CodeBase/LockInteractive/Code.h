@@ -12,9 +12,10 @@ struct CodeHint {
     void Describe(Engine::Fields& fields)
     {
         fields.Required("row", row)
-            .About("the number written on the row label of this digit")
+            .About("the row of the chart in which the player finds this digit; the row label of the `lockHint` shows "
+                   "this number")
             .Required("column", column)
-            .About("the number written on its column label");
+            .About("its column of the chart, which the column label shows");
     }
 };
 
