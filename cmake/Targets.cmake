@@ -38,3 +38,21 @@ function(tiptoe_check_includes folder)
         endforeach()
     endforeach()
 endfunction()
+
+# Gives a program the doc comments of the classes in the headers under FOLDERS, for its component reference
+# (`ProgramClassPurposes`). The comments are written once, in the headers.
+function(tiptoe_class_purposes target)
+    cmake_parse_arguments(arg "" "" FOLDERS ${ARGN})
+    set(headers "")
+    foreach(folder ${arg_FOLDERS})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+        list(APPEND headers ${found})
+    endforeach()
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}-purposes.cpp)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND tiptoe-purposes ${output} ${PROJECT_SOURCE_DIR} ${arg_FOLDERS}
+        DEPENDS tiptoe-purposes ${headers}
+        VERBATIM)
+    target_sources(${target} PRIVATE ${output})
+endfunction()

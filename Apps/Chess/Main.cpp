@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv)
 {
-    return Engine::RunProgram(argc, argv, "Assets/Chess", RegisterChessTypes);
+    return Engine::RunProgram(argc, argv, "Assets/Chess", RegisterChessTypes, Engine::ProgramClassPurposes());
 }

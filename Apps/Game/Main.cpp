@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv)
 {
-    return Engine::RunProgram(argc, argv, "Assets/Game", CodeBase::RegisterGameTypes);
+    return Engine::RunProgram(argc, argv, "Assets/Game", CodeBase::RegisterGameTypes, Engine::ProgramClassPurposes());
 }

@@ -15,7 +15,11 @@ public:
 private:
     void Describe(Engine::Fields& fields) override
     {
-        fields.Required("itemID", itemID).Callable("Collect", this, &CollectibleComponent::Collect);
+        fields.Required("itemID", itemID)
+            .About("the `id` of an item of the `CollectiblesRepository`, and of no other pickup. An id that the "
+                   "repository lacks is saved but never counted or shown. Two pickups with one id are one "
+                   "collectible: taking either counts once, and hides both from the next start on")
+            .Callable("Collect", this, &CollectibleComponent::Collect);
     }
 
     int itemID = 0;

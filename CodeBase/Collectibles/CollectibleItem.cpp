@@ -6,7 +6,15 @@ namespace CodeBase::Collectibles {
 
 void CollectibleItem::Describe(Engine::Fields& fields)
 {
-    fields.Required("id", id).Required("name", name).Required("description", description).Required("sprite", sprite);
+    fields.Required("id", id)
+        .About("the number by which pickups name it in `itemID`; one to each item")
+        .Required("name", name)
+        .About("not the text but the key of its entry in the string table that the detail panel's texts use, "
+               "`Strings/Collectibles.json`")
+        .Required("description", description)
+        .About("likewise a key of an entry in `Strings/Collectibles.json`")
+        .Required("sprite", sprite)
+        .About("its tile once it is found; until then the tile shows the screen's locked picture");
 }
 
 } // namespace CodeBase::Collectibles

@@ -9,7 +9,14 @@ struct CodeHint {
     int row = 0;
     int column = 0;
 
-    void Describe(Engine::Fields& fields) { fields.Required("row", row).Required("column", column); }
+    void Describe(Engine::Fields& fields)
+    {
+        fields.Required("row", row)
+            .About("the row of the chart in which the player finds this digit; the row label of the `lockHint` shows "
+                   "this number")
+            .Required("column", column)
+            .About("its column of the chart, which the column label shows");
+    }
 };
 
 /// One code that a lock may choose, first dial first, with the hint that gives it away.
@@ -19,7 +26,13 @@ struct Code {
 
     void Describe(Engine::Fields& fields)
     {
-        fields.Required("combination", combination).Optional("codeHints", codeHints);
+        fields.Required("combination", combination)
+            .About("the digits, first dial first: each one a `value` of that dial's `LockPart`")
+            .Optional("codeHints", codeHints)
+            .About(
+                "one for each digit, in order: the first goes onto the first of the `lockHint`'s `hints`, and so on. "
+                "A row and a column say where the player finds the digit on a chart of the scene's own, such as "
+                "the strongbox's note: the chart is drawn in data, and nothing checks that it agrees with the code");
     }
 };
 

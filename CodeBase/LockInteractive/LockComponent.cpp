@@ -25,12 +25,20 @@ void LockComponent::Complete()
 void LockComponent::Describe(Engine::Fields& fields)
 {
     fields.NotEmpty("parts", parts)
+        .About("the dials in the code's order: the first shows the code's first digit, and so on; dials beyond the "
+               "code's length may show anything. Each starts at a random one of its values at every scene start, and "
+               "a lock that happens to show its code then opens only once a dial has been turned")
         .Required("inspectionComponent", inspectionComponent, Engine::Sibling)
+        .About("the dials take clicks only while this holds the lock up")
         .NotEmpty("combinations", combinations)
+        .About("the codes that it may choose: it takes one at random at every scene start, among those that fit its "
+               "dials and labels, and shows that code's hints")
         .Required("lockHint", lockHint)
+        .About("the labels that show the chosen code's `codeHints`, such as those of a note")
         .Optional("rotationSound", rotationSound)
         .Required("audioSource", audioSource, Engine::Sibling)
         .Optional("completeEvent", completeEvent)
+        .About("runs once the code is dialled, or an ad has opened the lock, as the inspection is asked to end")
         .Callable("Complete", this, &LockComponent::Complete)
         .Rule("combinations", [this](const Engine::Fields::Complain& complain) { CheckCodes(complain); });
 }

@@ -12,7 +12,10 @@ void LockHint::Hint::SetHint(int rowHint, int columnHint) const
 
 void LockHint::Hint::Describe(Engine::Fields& fields)
 {
-    fields.Required("row", row).Required("column", column);
+    fields.Required("row", row)
+        .About("the label that shows the digit's row")
+        .Required("column", column)
+        .About("the label that shows its column");
 }
 
 void LockHint::SetHints(const Code& code)
@@ -23,7 +26,8 @@ void LockHint::SetHints(const Code& code)
 
 void LockHint::Describe(Engine::Fields& fields)
 {
-    fields.Optional("hints", hints);
+    fields.Optional("hints", hints)
+        .About("one for each digit, in the code's order. Labels that the chosen code does not need keep their text");
 }
 
 } // namespace CodeBase::LockInteractive

@@ -14,7 +14,10 @@ constexpr float TurnSeconds = 0.2f;
 
 void LockPart::LockValue::Describe(Engine::Fields& fields)
 {
-    fields.Required("value", value).Required("rotation", rotation);
+    fields.Required("value", value)
+        .About("the digit that the dial shows here")
+        .Required("rotation", rotation)
+        .About("Euler degrees: the dial's local rotation at this digit");
 }
 
 void LockPart::Construct()
@@ -33,7 +36,8 @@ bool LockPart::CanShow(int value) const
 
 void LockPart::Describe(Engine::Fields& fields)
 {
-    fields.NotEmpty("values", values);
+    fields.NotEmpty("values", values)
+        .About("in turning order: a click turns the dial to the next, and from the last back to the first, in 0.2 s");
 }
 
 void LockPart::OnPointerClick(const Engine::PointerEvent&)

@@ -37,7 +37,12 @@ TweenData TweenData::Of(const Engine::SceneObject& object)
 
 void TweenData::Describe(Engine::Fields& fields)
 {
-    fields.Optional("position", position).Optional("rotation", rotation).Optional("scale", scale);
+    fields.Optional("position", position)
+        .About("the target's local position: in its parent's frame")
+        .Optional("rotation", rotation)
+        .About("its local rotation, Euler degrees")
+        .Optional("scale", scale)
+        .About("its local scale");
 }
 
 TweenData Lerp(const TweenData& from, const TweenData& to, float t)
@@ -59,9 +64,16 @@ void Tween::Apply(Engine::SceneObject& target, const TweenData& pose) const
 void Tween::Describe(Engine::Fields& fields)
 {
     fields.Optional("startData", startData)
+        .About(
+            "the closed pose, which closing goes to. It is not taken from the scene: left out, it is position [0, 0, "
+            "0], rotation [0, 0, 0] and scale [1, 1, 1], so write the authored pose here for each channel of the "
+            "mask where the target is authored otherwise")
         .Optional("endData", endData)
+        .About("the open pose: the values that the target takes, not a change from its authored pose")
         .Optional("animationTime", animationTime)
-        .Required("tweenMask", tweenMask);
+        .About("seconds; the step starts from wherever the target is")
+        .Required("tweenMask", tweenMask)
+        .About("the channels that the step writes; the others keep their values, whatever the poses say");
 }
 
 bool Tween::Drives(TweenMask channel) const

@@ -16,7 +16,9 @@ bool IsSwitchedOff(const Engine::SceneObject* object)
 void TweenComponent::Describe(Engine::Fields& fields)
 {
     fields.Optional("tweens", tweens)
+        .About("steps played in list order as it opens, and in reverse order as it closes")
         .Optional("target", target, Engine::Self)
+        .About("the object that moves")
         .Callable("Interact", this, &TweenComponent::Interact);
 }
 

@@ -5,7 +5,7 @@
 
 namespace CodeBase::Tweens {
 
-/// Opens and closes something by moving it between two poses. The authored pose counts as closed.
+/// Opens and closes something by moving it between two poses. It starts closed, in whatever pose it is authored.
 class TweenComponent : public Engine::Component {
 public:
     Engine::Event<TweenComponent&> OnTweenStarted;

@@ -79,6 +79,13 @@ Fields& Fields::Rule(std::string_view name, std::function<void(const Complain&)>
     return *this;
 }
 
+Fields& Fields::About(std::string_view meaning)
+{
+    if (_listing && _lastNoted < _listing->fields.size())
+        _listing->fields[_lastNoted].about = meaning;
+    return *this;
+}
+
 const DataNode* Fields::Take(std::string_view name)
 {
     if (_listing && std::ranges::find(_listing->fields, name, &FieldListing::Field::name) == _listing->fields.end())
@@ -136,6 +143,7 @@ void Fields::Note(FieldListing::Field field)
 {
     // Of two declarations of one name the later holds, as it does when data is read.
     const auto same = std::ranges::find(_listing->fields, field.name, &FieldListing::Field::name);
+    _lastNoted = static_cast<std::size_t>(same - _listing->fields.begin());
     if (same != _listing->fields.end())
         *same = std::move(field);
     else

@@ -19,6 +19,8 @@ struct FieldListing {
         /// Whether `leftOut` comes from the editor-reset step.
         bool reset = false;
         std::vector<std::string> rules;
+        /// What it means, for a reader of the reference.
+        std::string about;
     };
     struct Call {
         std::string name;
@@ -87,6 +89,10 @@ public:
         }
         return *this;
     }
+
+    /// Tells the reader of the reference what the field declared last means: its unit, what it is measured from, when
+    /// it is read. Data never sees it, and `--check` does not try it: that is what rules are for.
+    Fields& About(std::string_view meaning);
 
     /// An optional number that must lie from `min` to `max`.
     Fields& Ranged(std::string_view name, float& member, float min, float max);
@@ -182,6 +188,8 @@ private:
     std::string_view _operationName;
     Operation _operation;
     FieldListing* _listing = nullptr;
+    /// The field of `_listing` that was declared last.
+    std::size_t _lastNoted = 0;
 };
 
 /// The operation that `object` declares under that name, or an empty one.

@@ -46,9 +46,15 @@ std::string LinkTo(std::string_view name)
     return name.starts_with('.') ? fmt::format("a `{}` file", name) : fmt::format("[`{}`](#{})", name, Anchor(name));
 }
 
-std::string Purpose(const DataObject& object)
+/// Not a list or a map of them.
+bool IsOneRecord(const FieldKind& kind)
 {
-    std::string purpose(ClassPurpose(QualifiedName(typeid(object))));
+    return kind.record && kind.text.starts_with("record");
+}
+
+std::string Purpose(const ClassPurposes& purposes, const DataObject& object)
+{
+    std::string purpose(purposes.Of(QualifiedName(typeid(object))));
     if (purpose.empty())
         return "**Not described:** its class has no doc comment.";
     return purpose;
@@ -56,7 +62,7 @@ std::string Purpose(const DataObject& object)
 
 class Writer {
 public:
-    explicit Writer(const std::vector<Entry>& entries) : _entries(entries) {}
+    Writer(const std::vector<Entry>& entries, const ClassPurposes& purposes) : _entries(entries), _purposes(purposes) {}
 
     std::string Write()
     {
@@ -121,15 +127,16 @@ private:
 
     void Type(const Entry& entry)
     {
-        _out += fmt::format("### {}\n\n{}\n\n", entry.name, Purpose(*entry.object));
+        _out += fmt::format("### {}\n\n{}\n\n", entry.name, Purpose(_purposes, *entry.object));
         FieldListing listing;
         Fields fields(listing);
         entry.object->Describe(fields);
-        Table(listing, "", 0);
+        Table(listing, "", 0, false);
         Calls(listing);
     }
 
-    void Table(const FieldListing& listing, std::string_view within, int depth)
+    /// A field of a record that data may leave out, `touch` of `entries.touch.en`, is needed only where it is written.
+    void Table(const FieldListing& listing, std::string_view within, int depth, bool inOptionalRecord)
     {
         if (listing.fields.empty()) {
             if (within.empty())
@@ -141,6 +148,10 @@ private:
             std::string notes = field.required && !field.reset ? "**required**"
                                 : field.required               ? "a fault if nothing is found"
                                                                : "";
+            if (!notes.empty() && inOptionalRecord)
+                notes += " when the record is written";
+            if (!field.about.empty())
+                notes += fmt::format("{}{}", notes.empty() ? "" : "; ", field.about);
             for (const std::string& rule : field.rules)
                 notes += fmt::format("{}`--check`: \"{}\"", notes.empty() ? "" : "; ", rule);
             const bool record = field.kind.record && !field.kind.text.starts_with("list");
@@ -161,8 +172,8 @@ private:
             Fields fields(inner);
             field.kind.record(fields);
             const std::string path = within.empty() ? field.name : fmt::format("{}.{}", within, field.name);
-            Writer part(_entries);
-            part.Table(inner, path, depth + 1);
+            Writer part(_entries, _purposes);
+            part.Table(inner, path, depth + 1, inOptionalRecord || (IsOneRecord(field.kind) && !field.required));
             const auto same = std::ranges::find(records, part._out, &decltype(records)::value_type::second);
             if (same != records.end())
                 same->first.push_back(path);
@@ -220,12 +231,13 @@ private:
     }
 
     const std::vector<Entry>& _entries;
+    const ClassPurposes& _purposes;
     std::string _out;
 };
 
 } // namespace
 
-std::string ComponentReference()
+std::string ComponentReference(const ClassPurposes& purposes)
 {
     const TypeCatalog& catalog = TypeCatalog::Current();
     std::vector<Entry> entries;
@@ -238,7 +250,7 @@ std::string ComponentReference()
             entry.holder->Add(std::unique_ptr<Component>(static_cast<Component*>(entry.owned.release())));
         }
     }
-    return Writer(entries).Write();
+    return Writer(entries, purposes).Write();
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "Engine/Host/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -8,20 +9,23 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view OptionLines = R"(  --phone              report a mobile platform
-  --size WxH           window size
-  --assets DIR         where data is read
-  --profile DIR        where saves are kept
-  --seed N             seed every random generator
-  --headless           no window or sound; frames of 1/60 s as fast as they compute
-  --frames N           stop after N frames; exit status 1 if an error was logged
-  --screenshot FILE    save the last of those frames as PNG
-  --debug-draw         draw outlines and debug lines
-  --check              load every asset and print every fault; exit status 1 if there is one
-  --components         print the reference of every type that data may name, in Markdown
-  --verbose            also log information
-  --help, -h           print this and stop
-)";
+constexpr OptionLine HostLines[] = {
+    {"--phone", "report a mobile platform"},
+    {"--size WxH", "window size"},
+    {"--assets DIR", "where data is read"},
+    {"--profile DIR", "where saves are kept"},
+    {"--seed N", "seed every random generator"},
+    {"--headless", "no window or sound; frames of 1/60 s as fast as they compute"},
+    {"--frames N", "stop after N frames; exit status 1 if an error was logged"},
+    {"--screenshot FILE", "save the last of those frames as PNG (in a window)"},
+    {"--debug-draw", "draw outlines and debug lines"},
+    {"--check", "load every asset and print every fault; exit status 1 if there is one"},
+    {"--components", "print the reference of every type that data may name, in Markdown"},
+    {"--verbose", "also log information"},
+    {"--help, -h", "list the options and stop"},
+};
+/// Where the meanings start, so that they stand in one column.
+constexpr int MeaningColumn = 21;
 
 constexpr int SmallestSide = 64;
 constexpr int LargestSide = 8192;
@@ -105,9 +109,28 @@ Options Options::Parse(std::span<char* const> arguments)
     return options;
 }
 
-std::string_view Options::Help()
+std::span<const OptionLine> Options::Lines()
 {
-    return OptionLines;
+    return HostLines;
+}
+
+const OptionLine& Options::Line(std::string_view option)
+{
+    // The option's name is its first word: "--size" of "--size WxH", "--help" of "--help, -h".
+    const auto found = std::ranges::find_if(HostLines, [option](const OptionLine& line) {
+        return line.option.substr(0, line.option.find_first_of(" ,")) == option;
+    });
+    if (found == std::end(HostLines))
+        throw std::invalid_argument(fmt::format("no option \"{}\"", option));
+    return *found;
+}
+
+std::string Options::Help(std::span<const OptionLine> lines)
+{
+    std::string help;
+    for (const OptionLine& line : lines)
+        help += fmt::format("  {:<{}}{}\n", line.option, MeaningColumn, line.meaning);
+    return help;
 }
 
 } // namespace Engine

@@ -10,6 +10,12 @@
 
 namespace Engine {
 
+/// One line of `--help`: an option with what it needs, and what it does.
+struct OptionLine {
+    std::string_view option;
+    std::string_view meaning;
+};
+
 /// What stands in for the device and the editor. Game code reads none of it.
 struct Options {
     /// Where several folders have an asset, the first holds.
@@ -38,8 +44,12 @@ struct Options {
 
     /// Throws `std::invalid_argument` with one clear line.
     static Options Parse(std::span<char* const> arguments);
-    /// One line for each option, as `--help` prints them.
-    static std::string_view Help();
+    /// Every option, in the order in which `--help` lists them.
+    static std::span<const OptionLine> Lines();
+    /// The line of an option, such as "--size"; a program that passes some of the options on lists them with this.
+    static const OptionLine& Line(std::string_view option);
+    /// One line for each, as `--help` prints them.
+    static std::string Help(std::span<const OptionLine> lines = Lines());
 };
 
 } // namespace Engine

@@ -27,7 +27,8 @@ int PrintFaults()
 
 } // namespace
 
-int RunProgram(int argc, char** argv, const std::string& assetFolder, RegisterGameTypes registerGameTypes)
+int RunProgram(int argc, char** argv, const std::string& assetFolder, RegisterGameTypes registerGameTypes,
+               const ClassPurposes& purposes)
 {
     int statusOnFailure = CannotStart;
     try {
@@ -44,7 +45,7 @@ int RunProgram(int argc, char** argv, const std::string& assetFolder, RegisterGa
         if (options.check)
             return PrintFaults();
         if (options.components) {
-            fmt::print("{}", ComponentReference());
+            fmt::print("{}", ComponentReference(purposes));
             return 0;
         }
         application.Start();

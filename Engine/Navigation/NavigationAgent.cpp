@@ -73,6 +73,7 @@ void NavigationAgent::SetSpeed(float value)
 void NavigationAgent::Describe(Fields& fields)
 {
     fields.Ranged("speed", speed, 0, HighestSpeed)
+        .About("metres a second, the most it walks at; code that drives the agent may set another")
         .Ranged("acceleration", acceleration, 0.1f, 1000)
         .Ranged("turnSpeed", turnSpeed, 0, 10000)
         .Ranged("stoppingDistance", stoppingDistance, 0, 100)

@@ -1,4 +1,5 @@
 #include "Engine/Assets/AssetFiles.h"
+#include "Engine/Host/Options.h"
 #include "Tests/Support/Shell.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -148,6 +149,26 @@ TEST(Program, PrintsTheComponentReferenceThatDocsHolds)
     EXPECT_TRUE(run.output == committed.str())
         << "docs/components.md differs from what the program prints, first at line " << line
         << ". Regenerate it: build/release/bin/tiptoe --components > docs/components.md";
+}
+
+TEST(Program, TheReadmeListsTheOptionsThatHelpPrints)
+{
+    std::string table = "| option | meaning |\n|---|---|\n";
+    for (const Engine::OptionLine& line : Engine::Options::Lines()) {
+        std::string option;
+        for (std::string_view rest = line.option; !rest.empty();) {
+            const std::size_t comma = rest.find(", ");
+            option += fmt::format("{}`{}`", option.empty() ? "" : ", ", rest.substr(0, comma));
+            rest = comma == std::string_view::npos ? "" : rest.substr(comma + 2);
+        }
+        table += fmt::format("| {} | {} |\n", option, line.meaning);
+    }
+
+    std::ifstream file(Engine::FindFolderNearProgram("docs") + "/../README.md");
+    ASSERT_TRUE(file) << "README.md is missing";
+    std::ostringstream readme;
+    readme << file.rdbuf();
+    EXPECT_THAT(readme.str(), HasSubstr("\n" + table + "\n")) << "The README's table of options should be:\n" << table;
 }
 
 } // namespace

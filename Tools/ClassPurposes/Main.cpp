@@ -1,5 +1,6 @@
-// Writes a C++ source that gives the doc comment of every class in the headers below the given folders, so that the
-// program can tell a designer what each of its types is for. The comment stays the one place where that is written.
+// Writes a C++ source that gives the doc comment of every class in the headers below the given folders, so that a
+// program made of those folders can tell a designer what each of its types is for. The comment stays the one place
+// where that is written.
 //
 //     tiptoe-purposes OUTPUT.cpp ROOT FOLDER...
 
@@ -90,18 +91,13 @@ int main(int argc, char** argv)
     std::ostringstream source;
     source << "// Made by tiptoe-purposes from the doc comments of the classes. Do not edit.\n\n"
               "#include \"Engine/Host/ClassPurposes.h\"\n\n"
-              "#include <algorithm>\n#include <utility>\n\n"
               "namespace Engine {\nnamespace {\n\n"
-              "constexpr std::pair<std::string_view, std::string_view> Purposes[] = {\n";
+              "constexpr ClassPurposes::Entry Entries[] = {\n";
     for (const auto& [name, purpose] : purposes)
         source << "    {\"" << name << "\", R\"~(" << purpose << ")~\"},\n";
     source << "};\n\n} // namespace\n\n"
-              "std::string_view ClassPurpose(std::string_view qualifiedName)\n{\n"
-              "    const auto* found =\n"
-              "        std::ranges::lower_bound(Purposes, qualifiedName, {}, [](const auto& entry) { return "
-              "entry.first; });\n"
-              "    return found != std::end(Purposes) && found->first == qualifiedName ? found->second : \"\";\n"
-              "}\n\n} // namespace Engine\n";
+              "ClassPurposes ProgramClassPurposes()\n{\n    return ClassPurposes(Entries);\n}\n\n"
+              "} // namespace Engine\n";
 
     // An unchanged file keeps its time, so that nothing is built again for a header whose comments stayed the same.
     const std::string text = source.str();

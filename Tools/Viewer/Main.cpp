@@ -2,6 +2,7 @@
 #include "CodeBase/Types/GameTypes.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Host/Application.h"
+#include "Engine/Host/Options.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/Renderer.h"
@@ -17,23 +18,29 @@ namespace {
 
 using namespace Engine;
 
-constexpr const char* Usage = "usage: tiptoe-view KEY... [--from X,Y,Z] [--to X,Y,Z] [--fov DEGREES] [--quality N] "
-                              "[--time] --out FILE ... [--size WxH] [--assets DIR] [--debug-draw]";
-constexpr const char* OptionLines = R"(  KEY...               a scene, or templates to show together
-  --from X,Y,Z         where the camera stands; without it the whole view is framed
-  --to X,Y,Z           what it looks at
-  --fov DEGREES        vertical field of view, 60 by default
-  --quality N          quality level 0, 1 or 2
-  --out FILE           save the view set before it as PNG
-  --time               print how long each view takes to draw
-  --size WxH           picture size
-  --assets DIR         where data is read
-  --debug-draw         draw outlines and debug lines
-  --help, -h           print this and stop
-)";
+constexpr OptionLine OwnLines[] = {
+    {"KEY...", "a scene, or templates to show together"},
+    {"--from X,Y,Z", "where the camera stands; without it the whole view is framed"},
+    {"--to X,Y,Z", "what it looks at"},
+    {"--fov DEGREES", "vertical field of view, 60 by default"},
+    {"--quality N", "quality level 0, 1 or 2"},
+    {"--out FILE", "save the view set before it as PNG"},
+    {"--time", "print how long each view takes to draw"},
+};
+/// The host's options that the viewer passes on.
+constexpr std::string_view HostOptions[] = {"--size", "--assets", "--debug-draw"};
 /// Long enough for animators and layouts to take their first pose.
 constexpr int SettlingFrames = 2;
 constexpr int TimedFrames = 30;
+
+std::string Usage()
+{
+    std::string usage = "usage: tiptoe-view KEY... [--from X,Y,Z] [--to X,Y,Z] [--fov DEGREES] [--quality N] [--time] "
+                        "--out FILE ...";
+    for (const std::string_view option : HostOptions)
+        usage += fmt::format(" [{}]", Options::Line(option).option);
+    return usage;
+}
 
 struct Shot {
     std::optional<Vec3> from;
@@ -55,7 +62,7 @@ Vec3 ParsePoint(const char* text)
 {
     Vec3 point{};
     if (std::sscanf(text, "%f,%f,%f", &point.x, &point.y, &point.z) != 3)
-        throw std::invalid_argument(Usage);
+        throw std::invalid_argument(Usage());
     return point;
 }
 
@@ -66,7 +73,7 @@ Request Parse(std::span<char*> arguments)
     std::vector<char*> hostArguments;
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::string_view word = *next;
-        const auto value = [&] { return ++next != arguments.end() ? *next : throw std::invalid_argument(Usage); };
+        const auto value = [&] { return ++next != arguments.end() ? *next : throw std::invalid_argument(Usage()); };
         if (word == "--help" || word == "-h")
             request.help = true;
         else if (word == "--from")
@@ -91,7 +98,7 @@ Request Parse(std::span<char*> arguments)
     if (request.help)
         return request;
     if (request.keys.empty() || request.shots.empty())
-        throw std::invalid_argument(Usage);
+        throw std::invalid_argument(Usage());
 
     request.options = Options::Parse(hostArguments);
     request.options.silent = true;
@@ -148,7 +155,11 @@ int main(int argc, char** argv)
     try {
         const Request request = Parse({argv + 1, argv + argc});
         if (request.help) {
-            fmt::print("{}\n{}", Usage, OptionLines);
+            std::vector<OptionLine> lines(std::begin(OwnLines), std::end(OwnLines));
+            for (const std::string_view option : HostOptions)
+                lines.push_back(Options::Line(option));
+            lines.push_back(Options::Line("--help"));
+            fmt::print("{}\n{}", Usage(), Options::Help(lines));
             return 0;
         }
         setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -5,24 +5,45 @@ namespace CodeBase::Configs {
 void DifficultyConfig::Describe(Engine::Fields& fields)
 {
     fields.Required("difficultyID", difficultyID)
+        .About("what the saved choice of act names. An ending that opens the night does so only in an act of 1 or more")
         .Optional("name", name)
         .Optional("description", description)
         .Optional("passiveBots", passiveBots)
+        .About("the NPCs only walk to their places and work, and timed ads run")
         .Optional("botReactsTriggers", botReactsTriggers)
+        .About("the NPCs go to look at disturbed objects and decoys")
         .Optional("standingDetectionRadius", standingDetectionRadius)
+        .About("metres: within it an NPC notices a standing player whichever way he faces")
         .Optional("sittingDetectionRadius", sittingDetectionRadius)
+        .About("metres: the same for a crouching player")
         .Optional("playerCheckInterval", playerCheckInterval)
+        .About("seconds between the checks of whether the player is at the chore")
         .Optional("patrolTime", patrolTime)
+        .About("seconds that a search along the `patrolPoints` lasts")
         .Optional("patrolPhaseTwoTime", patrolPhaseTwoTime)
+        .About("seconds that the search of every NPC together lasts")
         .Optional("squatSpeed", squatSpeed)
+        .About("a factor on the player's speed (`PlayerCharacter.speed`) while crouching: 0.5 halves it, 1 is as fast "
+               "as standing, 0 keeps them still")
         .Optional("npcWalkSpeed", npcWalkSpeed)
+        .About("metres a second: how fast the NPCs walk, outside a chase. It wins over the `speed` of their "
+               "`NavigationAgent`, which it replaces as each NPC starts and starts over, and as a search begins. The "
+               "agent keeps to 0 to 50: more is taken as 50, less than 0 as standing still")
         .Optional("npcSprintSpeed", npcSprintSpeed)
+        .About("metres a second in a chase, also over the agent's `speed` and kept to 0 to 50; the NPCs walk again "
+               "when the chase ends")
         .Optional("fovAngle", fovAngle)
+        .About("degrees: the full width of an NPC's view, half of it to either side")
         .Optional("fovDistance", fovDistance)
+        .About("metres that an NPC sees; also how near a disturbed object must be for him to notice it")
         .Optional("doorDelay", doorDelay)
+        .About("seconds that an NPC waits at a door he opens")
         .Optional("attemptsCount", attemptsCount)
+        .About("catches before the offer of an extra life")
         .Optional("patrolHasStageTwo", patrolHasStageTwo)
-        .Optional("playerLostDelay", playerLostDelay);
+        .About("a search that runs out calls every NPC to search together")
+        .Optional("playerLostDelay", playerLostDelay)
+        .About("seconds out of sight after which a chase is lost");
 }
 
 } // namespace CodeBase::Configs

@@ -32,9 +32,12 @@ struct Gadget : Engine::Component {
     {
         fields.Required("source", source, Engine::Sibling)
             .Required("target", target)
+            .About("where it goes")
             .Optional("speed", speed)
             .Ranged("volume", volume, 0, 1)
+            .About("a share of full loudness")
             .NotEmpty("poses", poses)
+            .Optional("rest", rest)
             .Optional("mood", mood)
             .Optional("tint", tint)
             .Optional("speed", fasterSpeed)
@@ -50,6 +53,7 @@ struct Gadget : Engine::Component {
     float fasterSpeed = 4;
     float volume = 0.8f;
     std::vector<Pose> poses;
+    std::optional<Pose> rest;
     Mood mood = Mood::Cross;
     Engine::Color tint{1, 0.5f, 0, 1};
 };
@@ -57,7 +61,7 @@ struct Gadget : Engine::Component {
 TEST(ComponentReference, ShowsWhatDescribeDeclares)
 {
     const Stage stage("[]", {.extraTypes = [](Engine::TypeCatalog& catalog) { catalog.Add<Gadget>(); }});
-    const std::string reference = Engine::ComponentReference();
+    const std::string reference = Engine::ComponentReference(Engine::ProgramClassPurposes());
     const auto start = reference.find("### Gadget\n");
     ASSERT_NE(start, std::string::npos);
     const std::string gadget = reference.substr(start, reference.find("\n### ", start + 1) - start);
@@ -66,16 +70,19 @@ TEST(ComponentReference, ShowsWhatDescribeDeclares)
     EXPECT_THAT(gadget, HasSubstr("**Not described:**"));
     const std::string rows[] = {
         "| `source` | path to [`AudioSource`](#audiosource) | the one beside it | a fault if nothing is found |",
-        "| `target` | path to an object |  | **required** |",
+        "| `target` | path to an object |  | **required**; where it goes |",
         // Of two declarations of one name the later holds, as it does when data is read.
         "| `speed` | number | 4 |  |",
-        "| `volume` | number | 0.8 | `--check`: \"must be from 0 to 1\" |",
+        "| `volume` | number | 0.8 | a share of full loudness; `--check`: \"must be from 0 to 1\" |",
         "| `poses` | list of records, below | none | `--check`: \"must not be empty\" |",
         "| `mood` | one of `Calm`, `Cross` | `Cross` |  |",
         "| `tint` | colour | \"#ff8000\" |  |",
         "In `poses`:",
         "| `position` | vector | [1, 2, 3] |  |",
         "| `weight` | number |  | **required** |",
+        // A record that data may leave out needs its fields only where it is written.
+        "In `rest`:\n\n| field | kind | left out | notes |\n|---|---|---|---|\n| `position` | vector | [1, 2, 3] |  |\n"
+        "| `weight` | number |  | **required** when the record is written |",
         "Calls: `SetMood` (one of `Calm`, `Cross`), `Open`.",
     };
     for (const std::string& row : rows)
@@ -86,7 +93,7 @@ TEST(ComponentReference, ShowsWhatDescribeDeclares)
 TEST(ComponentReference, DescribesEveryTypeThatDataMayName)
 {
     const Stage stage("[]");
-    const std::string reference = Engine::ComponentReference();
+    const std::string reference = Engine::ComponentReference(Engine::ProgramClassPurposes());
     const std::vector<std::string> names = Engine::TypeCatalog::Current().Names();
     for (const std::string& name : names) {
         if (!name.starts_with('.'))
