@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 namespace Engine {
@@ -53,11 +54,12 @@ void CheckProject(AssetLibrary& library, std::vector<std::string>& faults)
         expect("keys." + shortKey, key);
 }
 
-/// A field that names a faulty asset repeats that asset's fault after its own place. The fault is listed where it is,
-/// so each such echo is left out.
+} // namespace
+
 std::vector<std::string> WithoutEchoes(std::vector<std::string> faults)
 {
-    const std::set<std::string_view> listed(faults.begin(), faults.end());
+    // Copies, not views: a short fault keeps its text inside the string, and moving the string takes it along.
+    const std::set<std::string, std::less<>> listed(faults.begin(), faults.end());
     const auto isEcho = [&listed](std::string_view fault) {
         for (std::size_t colon = fault.find(": "); colon != std::string_view::npos;
              colon = fault.find(": ", colon + 2)) {
@@ -73,8 +75,6 @@ std::vector<std::string> WithoutEchoes(std::vector<std::string> faults)
     }
     return kept;
 }
-
-} // namespace
 
 std::vector<std::string> CheckAssets()
 {

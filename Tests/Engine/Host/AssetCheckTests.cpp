@@ -84,5 +84,18 @@ TEST(AssetCheck, ReportsAFaultyAssetOnceAndNotUnderEachFieldThatNamesIt)
                                            "Words.json: entries.a.id: expected a whole number, found a text")));
 }
 
+TEST(AssetCheck, LeavesOutEchoesOfShortFaultsAsOfLongOnes)
+{
+    const std::string place(40, 'x');
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{"a: b", "c: a: b", "d"}, {"a: b", "d"}},
+        {{"c: a: b", "a: b"}, {"a: b"}},
+        {{place + ": b", "c: " + place + ": b"}, {place + ": b"}},
+        {{"a: b", "a: c"}, {"a: b", "a: c"}},
+    };
+    for (const auto& [faults, kept] : cases)
+        EXPECT_EQ(Engine::WithoutEchoes(faults), kept) << faults.front();
+}
+
 } // namespace
 } // namespace Tests
