@@ -94,13 +94,15 @@ TEST(Program, ALocaleTakenAwayIsReportedOnceAndThePlayStillStarts)
     EXPECT_EQ(RunShell("tiptoe --headless --frames 5" + folders).status, 0);
 }
 
-TEST(Program, IgnoresWhatEditorsLeaveBehindButRefusesTwoFilesOfOneKey)
+TEST(Program, IgnoresWhatEditorsAndToolsLeaveBehindButRefusesTwoFilesOfOneKey)
 {
     const TemporaryFolder assets, profile;
     assets.Write("Project.json", R"({"type": "Project", "title": "Test", "scenes": ["First"]})");
     assets.Write("First.json", R"({"type": "Scene"})");
     assets.Write("First.json~", "{");
     assets.Write(".First.json.swp", "{");
+    assets.Write(".git/hooks/commit-msg.sample", "#!/bin/sh");
+    assets.Write("Props/.history/Door.json", "{");
     const std::string check = "tiptoe --check --assets " + assets.Path() + " --profile " + profile.Path();
     EXPECT_EQ(RunShell(check).status, 0);
 
