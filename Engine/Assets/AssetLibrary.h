@@ -12,7 +12,14 @@ class Project;
 /// Loads assets by key and keeps them for the run. A load that fails throws a `DataError`.
 class AssetLibrary : public Ambient<AssetLibrary> {
 public:
-    /// While `checking`, the rules that types declare are tried as well.
+    /// What a JSON file says, as far as it can be parsed.
+    struct UnreadableFile {
+        std::string fault;
+        std::string text;
+    };
+
+    /// While `checking`, the rules that types declare are tried as well, and a "Project" that cannot be read leaves
+    /// the defaults in place, for the check to report it with the other faults.
     AssetLibrary(const std::vector<std::string>& folders, bool checking);
 
     template <class T>
@@ -35,6 +42,8 @@ public:
     bool Contains(std::string_view key);
     /// Every key in order, those inside bundles included.
     std::vector<std::string> Keys();
+    /// The JSON files that cannot be parsed, by path.
+    std::map<std::string, UnreadableFile> UnreadableFiles();
     bool IsLoading(std::string_view key) const;
     bool IsChecking() const { return _checking; }
     const Project& Settings() const { return *_project; }

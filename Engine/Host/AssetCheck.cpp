@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -54,6 +55,26 @@ void CheckProject(AssetLibrary& library, std::vector<std::string>& faults)
         expect("keys." + shortKey, key);
 }
 
+/// Each line of `problem` that is not listed yet.
+void AddLines(const std::string& problem, std::vector<std::string>& faults)
+{
+    std::istringstream lines(problem);
+    for (std::string line; std::getline(lines, line);) {
+        if (std::ranges::find(faults, line) == faults.end())
+            faults.push_back(line);
+    }
+}
+
+/// The keys of the templates that a scene or template names, read from its text alone.
+std::vector<std::string> TemplatesNamedIn(const std::string& text)
+{
+    static const std::regex named(R"re("template"\s*:\s*"([^"\\]+)")re");
+    std::vector<std::string> keys;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), named); match != std::sregex_iterator(); ++match)
+        keys.push_back((*match)[1]);
+    return keys;
+}
+
 } // namespace
 
 std::vector<std::string> WithoutEchoes(std::vector<std::string> faults)
@@ -79,8 +100,23 @@ std::vector<std::string> WithoutEchoes(std::vector<std::string> faults)
 std::vector<std::string> CheckAssets()
 {
     AssetLibrary& library = AssetLibrary::Current();
-    std::map<std::string, std::string> problems;
+    std::vector<std::string> faults;
     std::set<std::string> parts;
+    // What cannot be parsed comes first, for much of what else fails may only follow from it: a template that a
+    // broken scene uses, judged alone, lacks the arguments that the scene gives it.
+    for (const auto& [path, file] : library.UnreadableFiles()) {
+        faults.push_back(file.fault);
+        std::ranges::move(TemplatesNamedIn(file.text), std::inserter(parts, parts.end()));
+    }
+    try {
+        library.Load<Project>("Project");
+    } catch (const DataError& error) {
+        // Every other asset is read against its layers and keys.
+        AddLines(error.what(), faults);
+        return WithoutEchoes(std::move(faults));
+    }
+
+    std::map<std::string, std::string> problems;
     for (const std::string& key : library.Keys()) {
         SceneBuilder builder;
         try {
@@ -91,17 +127,11 @@ std::vector<std::string> CheckAssets()
         parts.insert(builder.TemplatesUsed().begin(), builder.TemplatesUsed().end());
     }
 
-    std::vector<std::string> faults;
     CheckProject(library, faults);
     for (const auto& [key, problem] : problems) {
         // A template that is part of something else may rely on its surroundings, and was judged there.
-        if (parts.contains(key))
-            continue;
-        std::istringstream lines(problem);
-        for (std::string line; std::getline(lines, line);) {
-            if (std::ranges::find(faults, line) == faults.end())
-                faults.push_back(line);
-        }
+        if (!parts.contains(key))
+            AddLines(problem, faults);
     }
     std::ranges::move(Localization::Current().StrayTextFaults(), std::back_inserter(faults));
     return WithoutEchoes(std::move(faults));

@@ -131,6 +131,19 @@ TEST(Program, ABrokenFirstSceneFailsTheCheckAndTheStart)
     }
 }
 
+TEST(Program, TheCheckOfEitherGameReportsAProjectThatCannotBeRead)
+{
+    for (const std::string program : {"tiptoe", "tiptoe-chess"}) {
+        const TemporaryFolder assets, profile;
+        assets.Write("Project.json", R"({"type": "Project", "title": "Te)");
+        const ShellResult run =
+            RunShell(program + " --check --assets " + assets.Path() + " --profile " + profile.Path() + " 2>/dev/null");
+        EXPECT_EQ(run.status, 1) << program;
+        EXPECT_THAT(run.output, testing::StartsWith(assets.Path() + "/Project.json: parse error at line 1")) << program;
+        EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
+    }
+}
+
 TEST(Program, PrintsTheComponentReferenceThatDocsHolds)
 {
     const TemporaryFolder profile;

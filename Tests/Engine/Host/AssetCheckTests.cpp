@@ -84,6 +84,40 @@ TEST(AssetCheck, ReportsAFaultyAssetOnceAndNotUnderEachFieldThatNamesIt)
                                            "Words.json: entries.a.id: expected a whole number, found a text")));
 }
 
+TEST(AssetCheck, PutsAFileThatCannotBeParsedFirstAndLeavesOutWhatFollowsFromIt)
+{
+    const Stage stage = CheckOnly({
+        // The object's closing brace is missing, so the template is judged without the scene's arguments.
+        {"Scene.json", R"({"type": "Scene", "objects": [{"template": "Counter", "arguments": {"count": 1}]})"},
+        {"Counter.json", R"({"type": "Template", "parameters": {"count": 13},
+            "components": {"Probe": {"number": "$count"}}})"},
+        {"Apple.json", R"({"type": "Template", "components": {"Probe": {"numbr": 1}}})"},
+    });
+    EXPECT_THAT(Engine::CheckAssets(), testing::ElementsAre(testing::HasSubstr("Scene.json: parse error at line 1"),
+                                                            testing::EndsWith("Apple.json: /Apple: Probe.numbr: "
+                                                                              "unknown field")));
+}
+
+TEST(AssetCheck, ListsAProjectThatCannotBeReadWithTheOtherFilesThatCannotBeRead)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"type": "Project", "title": "Te)", "Project.json: parse error at line 1"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF{\"type\": \"Project\", \"title\": \"Test\", \"scenes\": [\"Scene\"]}",
+         "Project.json: parse error at line 1"},
+        {R"({"type": "Project", "title": "Test", "scenes": []})", "Project.json: scenes: needs a scene to start with"},
+        {R"({"type": "Project", "scenes": ["Scene"]})", "Project.json: title: required, but missing"},
+    };
+    for (const auto& [project, fault] : cases) {
+        // The layer would be a fault against the defaults that the check goes on with.
+        const Stage stage = CheckOnly({{"Project.json", project},
+                                       {"Broken.json", "{"},
+                                       {"Scene.json", R"({"type": "Scene", "objects": [{"layer": "Attic"}]})"}});
+        EXPECT_THAT(Engine::CheckAssets(),
+                    testing::ElementsAre(testing::HasSubstr("Broken.json: parse error"), testing::HasSubstr(fault)))
+            << project;
+    }
+}
+
 TEST(AssetCheck, LeavesOutEchoesOfShortFaultsAsOfLongOnes)
 {
     const std::string place(40, 'x');
