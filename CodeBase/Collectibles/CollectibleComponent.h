@@ -13,10 +13,7 @@ public:
     void Collect() { OnCollected(*this); }
 
 private:
-    void Describe(Engine::Fields& fields) override
-    {
-        fields.Required("itemID", itemID).Callable("Collect", this, &CollectibleComponent::Collect);
-    }
+    void Describe(Engine::Fields& fields) override;
 
     int itemID = 0;
 };

@@ -1,12 +1,18 @@
 #include "CodeBase/Collectibles/CollectibleItem.h"
 
+#include "CodeBase/Utility/RuntimeConstants.h"
+#include "Engine/Localization/LocalizedString.h"
 #include "Engine/Rendering/Texture.h"
 
 namespace CodeBase::Collectibles {
 
 void CollectibleItem::Describe(Engine::Fields& fields)
 {
-    fields.Required("id", id).Required("name", name).Required("description", description).Required("sprite", sprite);
+    using Utility::RuntimeConstants::LocalizationTable::Collectibles;
+    fields.Required("id", id);
+    Engine::RequiredEntry(fields, "name", name, Collectibles);
+    Engine::RequiredEntry(fields, "description", description, Collectibles);
+    fields.Required("sprite", sprite);
 }
 
 } // namespace CodeBase::Collectibles
