@@ -49,10 +49,14 @@ AssetLibrary::AssetLibrary(const std::vector<std::string>& folders, bool checkin
 {
     TypeCatalog::Current().Add<Project>();
     try {
-        _project = Load<Project>("Project");
-    } catch (const DataError&) {
+        const AssetPtr<Asset> project = Load<Asset>("Project");
+        _project = std::dynamic_pointer_cast<Project>(project);
+        if (!_project)
+            throw DataError(fmt::format("{}: type: must be \"Project\"", project->File()));
+    } catch (const DataError& error) {
         if (!_checking)
             throw;
+        _settingsFault = error.what();
         _project = std::make_shared<Project>();
     }
 }

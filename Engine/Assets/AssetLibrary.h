@@ -47,6 +47,8 @@ public:
     bool IsLoading(std::string_view key) const;
     bool IsChecking() const { return _checking; }
     const Project& Settings() const { return *_project; }
+    /// While checking, what is wrong with "Project", if it could not be read.
+    const std::string& SettingsFault() const { return _settingsFault; }
 
 private:
     std::string_view LongKey(std::string_view key) const;
@@ -63,6 +65,7 @@ private:
     std::map<std::string, AssetPtr<Asset>, std::less<>> _loaded;
     std::vector<std::string> _loading;
     AssetPtr<Project> _project;
+    std::string _settingsFault;
 };
 
 } // namespace Engine

@@ -108,11 +108,9 @@ std::vector<std::string> CheckAssets()
         faults.push_back(file.fault);
         std::ranges::move(TemplatesNamedIn(file.text), std::inserter(parts, parts.end()));
     }
-    try {
-        library.Load<Project>("Project");
-    } catch (const DataError& error) {
+    if (!library.SettingsFault().empty()) {
         // Every other asset is read against its layers and keys.
-        AddLines(error.what(), faults);
+        AddLines(library.SettingsFault(), faults);
         return WithoutEchoes(std::move(faults));
     }
 

@@ -106,6 +106,7 @@ TEST(AssetCheck, ListsAProjectThatCannotBeReadWithTheOtherFilesThatCannotBeRead)
          "Project.json: parse error at line 1"},
         {R"({"type": "Project", "title": "Test", "scenes": []})", "Project.json: scenes: needs a scene to start with"},
         {R"({"type": "Project", "scenes": ["Scene"]})", "Project.json: title: required, but missing"},
+        {R"({"type": "Scene"})", "Project.json: type: must be \"Project\""},
     };
     for (const auto& [project, fault] : cases) {
         // The layer would be a fault against the defaults that the check goes on with.
