@@ -4,6 +4,7 @@
 #include "Engine/Assets/Project.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Scene/SceneBuilder.h"
+#include "Engine/Scene/Template.h"
 
 #include <fmt/core.h>
 
@@ -65,14 +66,27 @@ void AddLines(const std::string& problem, std::vector<std::string>& faults)
     }
 }
 
-/// The keys of the templates that a scene or template names, read from its text alone.
-std::vector<std::string> TemplatesNamedIn(const std::string& text)
+/// The keys of the templates that a scene or template names, from its text alone.
+void AddTemplatesNamedIn(const std::string& text, std::set<std::string>& keys)
 {
     static const std::regex named(R"re("template"\s*:\s*"([^"\\]+)")re");
-    std::vector<std::string> keys;
     for (auto match = std::sregex_iterator(text.begin(), text.end(), named); match != std::sregex_iterator(); ++match)
-        keys.push_back((*match)[1]);
-    return keys;
+        keys.insert((*match)[1]);
+}
+
+/// The same, from data that could be parsed.
+void AddTemplatesNamedIn(const Value& data, std::set<std::string>& keys)
+{
+    if (data.IsArray()) {
+        for (const Value& item : data.AsArray())
+            AddTemplatesNamedIn(item, keys);
+    } else if (data.IsObject()) {
+        for (const Value::Member& member : data.AsObject()) {
+            if (member.name == "template" && member.value.IsString())
+                keys.insert(member.value.AsString());
+            AddTemplatesNamedIn(member.value, keys);
+        }
+    }
 }
 
 } // namespace
@@ -104,9 +118,15 @@ std::vector<std::string> CheckAssets()
     std::set<std::string> parts;
     // What cannot be parsed comes first, for much of what else fails may only follow from it: a template that a
     // broken scene uses, judged alone, lacks the arguments that the scene gives it.
-    for (const auto& [path, file] : library.UnreadableFiles()) {
+    const auto unreadable = library.UnreadableFiles();
+    const auto followsFromThem = [&unreadable](std::string_view problem) {
+        return std::ranges::any_of(unreadable, [problem](const auto& file) {
+            return problem.find(file.second.fault) != std::string_view::npos;
+        });
+    };
+    for (const auto& [path, file] : unreadable) {
         faults.push_back(file.fault);
-        std::ranges::move(TemplatesNamedIn(file.text), std::inserter(parts, parts.end()));
+        AddTemplatesNamedIn(file.text, parts);
     }
     if (!library.SettingsFault().empty()) {
         // Every other asset is read against its layers and keys.
@@ -117,10 +137,16 @@ std::vector<std::string> CheckAssets()
     std::map<std::string, std::string> problems;
     for (const std::string& key : library.Keys()) {
         SceneBuilder builder;
+        AssetPtr<Asset> asset;
         try {
-            CheckAsset(*library.Load<Asset>(key), builder);
+            asset = library.Load<Asset>(key);
+            CheckAsset(*asset, builder);
         } catch (const DataError& error) {
             problems[key] = error.what();
+            // A build that stopped at a template that cannot be parsed has not come to the others.
+            const auto* objects = dynamic_cast<const ObjectData*>(asset.get());
+            if (objects && followsFromThem(error.what()))
+                AddTemplatesNamedIn(objects->Data(), parts);
         }
         parts.insert(builder.TemplatesUsed().begin(), builder.TemplatesUsed().end());
     }

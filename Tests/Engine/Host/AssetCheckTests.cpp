@@ -86,16 +86,29 @@ TEST(AssetCheck, ReportsAFaultyAssetOnceAndNotUnderEachFieldThatNamesIt)
 
 TEST(AssetCheck, PutsAFileThatCannotBeParsedFirstAndLeavesOutWhatFollowsFromIt)
 {
-    const Stage stage = CheckOnly({
-        // The object's closing brace is missing, so the template is judged without the scene's arguments.
-        {"Scene.json", R"({"type": "Scene", "objects": [{"template": "Counter", "arguments": {"count": 1}]})"},
-        {"Counter.json", R"({"type": "Template", "parameters": {"count": 13},
-            "components": {"Probe": {"number": "$count"}}})"},
-        {"Apple.json", R"({"type": "Template", "components": {"Probe": {"numbr": 1}}})"},
-    });
-    EXPECT_THAT(Engine::CheckAssets(), testing::ElementsAre(testing::HasSubstr("Scene.json: parse error at line 1"),
-                                                            testing::EndsWith("Apple.json: /Apple: Probe.numbr: "
-                                                                              "unknown field")));
+    // Judged without the scene's arguments, the counter would fault.
+    const std::string counter = R"({"template": "Counter", "arguments": {"count": 1}})";
+    const std::pair<std::string, std::string> cases[] = {
+        // The object's closing brace is missing.
+        {R"({"type": "Scene", "objects": [{"template": "Counter", "arguments": {"count": 1}]})", "Scene.json"},
+        // The scene stops at the first template, before it comes to the counter.
+        {R"({"type": "Scene", "objects": [{"template": "Broken"}, )" + counter + "]}", "Broken.json"},
+    };
+    for (const auto& [scene, broken] : cases) {
+        const Stage stage = CheckOnly({
+            {"Scene.json", scene},
+            {"Broken.json", R"({"type": "Template", "name": )"},
+            {"Counter.json", R"({"type": "Template", "parameters": {"count": 13},
+                "components": {"Probe": {"number": "$count"}}})"},
+            {"Apple.json", R"({"type": "Template", "components": {"Probe": {"numbr": 1}}})"},
+        });
+        const auto faults = Engine::CheckAssets();
+        EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(broken + ": parse error at line 1"))) << scene;
+        ASSERT_GE(faults.size(), 2u);
+        EXPECT_THAT(faults.front(), testing::HasSubstr(": parse error at line 1")) << scene;
+        EXPECT_THAT(faults.back(), testing::EndsWith("Apple.json: /Apple: Probe.numbr: unknown field"));
+        EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("Counter.json")))) << scene;
+    }
 }
 
 TEST(AssetCheck, ListsAProjectThatCannotBeReadWithTheOtherFilesThatCannotBeRead)
