@@ -15,7 +15,9 @@ void DifficultyConfig::Describe(Engine::Fields& fields)
         // ends as it begins, and a watcher stands or walks backwards.
         .Positive("playerCheckInterval", playerCheckInterval)
         .Positive("patrolTime", patrolTime)
-        .Positive("patrolPhaseTwoTime", patrolPhaseTwoTime)
+        .Optional("patrolPhaseTwoTime", patrolPhaseTwoTime)
+        .Rule("patrolPhaseTwoTime", "must be more than 0 where `patrolHasStageTwo` is set",
+              [this] { return !patrolHasStageTwo || patrolPhaseTwoTime > 0; })
         .Positive("squatSpeed", squatSpeed)
         .Positive("npcWalkSpeed", npcWalkSpeed)
         .Positive("npcSprintSpeed", npcSprintSpeed)

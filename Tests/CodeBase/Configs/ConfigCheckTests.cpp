@@ -85,6 +85,9 @@ TEST(ConfigCheck, RefusesWhatTheCollectionAndTheActsWouldShowWrong)
     // A door or a chase may well be given no delay.
     EXPECT_EQ(FaultsOfAsset(Acts, ActsWith(ActWith("doorDelay", "0") + R"(, "playerLostDelay": 0)")), "");
     EXPECT_EQ(FaultsOfAsset(Acts, ActsWith(ActWith("squatSpeed", "0.5"))), "");
+    // Without the second stage, no one waits for its end.
+    EXPECT_EQ(FaultsOfAsset(Acts, ActsWith(ActWith("patrolPhaseTwoTime", "0") + R"(, "patrolHasStageTwo": false)")),
+              "");
 }
 
 } // namespace
