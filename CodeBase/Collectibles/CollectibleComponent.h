@@ -13,14 +13,7 @@ public:
     void Collect() { OnCollected(*this); }
 
 private:
-    void Describe(Engine::Fields& fields) override
-    {
-        fields.Required("itemID", itemID)
-            .About("the `id` of an item of the `CollectiblesRepository`, and of no other pickup. An id that the "
-                   "repository lacks is saved but never counted or shown. Two pickups with one id are one "
-                   "collectible: taking either counts once, and hides both from the next start on")
-            .Callable("Collect", this, &CollectibleComponent::Collect);
-    }
+    void Describe(Engine::Fields& fields) override;
 
     int itemID = 0;
 };

@@ -10,7 +10,11 @@ public:
     const std::vector<CollectibleItem>& Items() const { return items; }
 
 private:
-    void Describe(Engine::Fields& fields) override { fields.Optional("items", items); }
+    // Each tile is unlocked by the id of its item, so a second item of one id could never be.
+    void Describe(Engine::Fields& fields) override
+    {
+        fields.Optional("items", items).Unique("items", items, "id", &CollectibleItem::ID);
+    }
 
     std::vector<CollectibleItem> items;
 };

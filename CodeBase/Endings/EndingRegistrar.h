@@ -11,6 +11,10 @@ class EndingRegistrar : public Utility::Registrar {
 public:
     void Register(Engine::ContainerBuilder& builder) override;
 
+    const Engine::RefList<Ending>& Endings() const { return endings; }
+    /// The number after the slash on each ending's card.
+    int EndingsCount() const { return sceneEndingData.endingsCount; }
+
 private:
     void Describe(Engine::Fields& fields) override;
 

@@ -1,5 +1,7 @@
 #include "CodeBase/InteractiveLock/InteractionLock.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace CodeBase::InteractiveLock {
@@ -12,7 +14,19 @@ void InteractionLock::Describe(Engine::Fields& fields)
         // The lock only follows its conditions' changes, so an open object could be used before they are met.
         .Rule("interactiveObject",
               "must be authored closed (\"isClosed\": true), or it opens before its conditions are met",
-              [this] { return interactiveObject->IsClosed(); });
+              [this](const Engine::Fields::Complain& complain) {
+                  if (interactiveObject->IsClosed())
+                      return;
+                  // Beside the lock, the designer writes it on the object itself.
+                  if (&interactiveObject->Object() == &Object())
+                      complain.Beside(interactiveObject->Label() + ".isClosed",
+                                      "must be true: the InteractionLock beside it opens it once its conditions are "
+                                      "met, and an open object can be used before");
+                  else
+                      complain(fmt::format("\"{}\" must be authored closed (\"isClosed\": true), or it opens "
+                                           "before its conditions are met",
+                                           interactiveObject->Object().Path()));
+              });
 }
 
 void InteractionLock::OnCreate()

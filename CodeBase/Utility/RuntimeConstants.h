@@ -32,6 +32,8 @@ inline constexpr char CameraHandler[] = "CameraHandler";
 
 namespace LocalizationTable {
 inline constexpr char Settings[] = "Settings";
+/// The Collection's detail panel shows its names and descriptions from this table.
+inline constexpr char Collectibles[] = "Collectibles";
 } // namespace LocalizationTable
 
 } // namespace CodeBase::Utility::RuntimeConstants

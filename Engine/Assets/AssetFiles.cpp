@@ -14,23 +14,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool IsHidden(const fs::directory_entry& entry)
+{
+    return entry.path().filename().string().starts_with('.');
+}
+
 /// Links could lead out of the folder, and hidden files and backups are what editors leave behind.
 bool IsAssetFile(const fs::directory_entry& entry)
 {
-    const std::string name = entry.path().filename().string();
-    return !entry.is_symlink() && entry.is_regular_file() && entry.path().has_extension() && !name.starts_with('.') &&
-           !name.ends_with('~');
+    return !entry.is_symlink() && entry.is_regular_file() && entry.path().has_extension() && !IsHidden(entry) &&
+           !entry.path().filename().string().ends_with('~');
 }
 
 auto FilesIn(const std::string& folder)
 {
     std::error_code error;
-    const fs::recursive_directory_iterator entries(folder, error);
+    fs::recursive_directory_iterator entries(folder, error);
     if (error)
         throw DataError(fmt::format("cannot open the assets folder \"{}\": {}", folder, error.message()));
 
     std::map<std::string, AssetFiles::File, std::less<>> files;
-    for (const fs::directory_entry& entry : entries) {
+    for (; entries != fs::recursive_directory_iterator(); ++entries) {
+        const fs::directory_entry& entry = *entries;
+        // A hidden folder is a tool's, such as version control's, and nothing in it is an asset.
+        if (entry.is_directory() && IsHidden(entry))
+            entries.disable_recursion_pending();
         if (!IsAssetFile(entry))
             continue;
         const fs::path& path = entry.path();

@@ -48,7 +48,17 @@ AssetLibrary::AssetLibrary(const std::vector<std::string>& folders, bool checkin
     : _files(folders), _checking(checking)
 {
     TypeCatalog::Current().Add<Project>();
-    _project = Load<Project>("Project");
+    try {
+        const AssetPtr<Asset> project = Load<Asset>("Project");
+        _project = std::dynamic_pointer_cast<Project>(project);
+        if (!_project)
+            throw DataError(fmt::format("{}: type: must be \"Project\"", project->File()));
+    } catch (const DataError& error) {
+        if (!_checking)
+            throw;
+        _settingsFault = error.what();
+        _project = std::make_shared<Project>();
+    }
 }
 
 AssetPtr<Asset> AssetLibrary::Load(std::string_view key, const ExpectedType& expected)
@@ -112,6 +122,23 @@ std::vector<std::string> AssetLibrary::Keys()
             keys.push_back(key + '/' + member.name);
     }
     return keys;
+}
+
+std::map<std::string, AssetLibrary::UnreadableFile> AssetLibrary::UnreadableFiles()
+{
+    std::map<std::string, UnreadableFile> unreadable;
+    for (const auto& [key, file] : _files.All()) {
+        if (file.extension != Json || _bundles.contains(file.path))
+            continue;
+        std::string text;
+        try {
+            text = file.Read();
+            _bundles.emplace(file.path, Value::Parse(text));
+        } catch (const DataError& error) {
+            unreadable.emplace(file.path, UnreadableFile{fmt::format("{}: {}", file.path, error.what()), text});
+        }
+    }
+    return unreadable;
 }
 
 bool AssetLibrary::IsLoading(std::string_view key) const

@@ -12,7 +12,14 @@ class Project;
 /// Loads assets by key and keeps them for the run. A load that fails throws a `DataError`.
 class AssetLibrary : public Ambient<AssetLibrary> {
 public:
-    /// While `checking`, the rules that types declare are tried as well.
+    /// What a JSON file says, as far as it can be parsed.
+    struct UnreadableFile {
+        std::string fault;
+        std::string text;
+    };
+
+    /// While `checking`, the rules that types declare are tried as well, and a "Project" that cannot be read leaves
+    /// the defaults in place, for the check to report it with the other faults.
     AssetLibrary(const std::vector<std::string>& folders, bool checking);
 
     template <class T>
@@ -35,9 +42,13 @@ public:
     bool Contains(std::string_view key);
     /// Every key in order, those inside bundles included.
     std::vector<std::string> Keys();
+    /// The JSON files that cannot be parsed, by path.
+    std::map<std::string, UnreadableFile> UnreadableFiles();
     bool IsLoading(std::string_view key) const;
     bool IsChecking() const { return _checking; }
     const Project& Settings() const { return *_project; }
+    /// While checking, what is wrong with "Project", if it could not be read.
+    const std::string& SettingsFault() const { return _settingsFault; }
 
 private:
     std::string_view LongKey(std::string_view key) const;
@@ -54,6 +65,7 @@ private:
     std::map<std::string, AssetPtr<Asset>, std::less<>> _loaded;
     std::vector<std::string> _loading;
     AssetPtr<Project> _project;
+    std::string _settingsFault;
 };
 
 } // namespace Engine

@@ -45,11 +45,8 @@ Fields& Fields::Ranged(std::string_view name, int& member, int min, int max)
 
 Fields& Fields::Rule(std::string_view name, std::string_view problem, std::function<bool()> holds)
 {
-    if (_listing) {
-        const auto field = std::ranges::find(_listing->fields, name, &FieldListing::Field::name);
-        if (field != _listing->fields.end())
-            field->rules.emplace_back(problem);
-    }
+    if (_listing)
+        NoteRule(name, problem);
     if (!_owner || !_owner->Source().Report().TriesRules())
         return *this;
     return Rule(name, [problem = std::string(problem), holds = std::move(holds)](const Complain& complain) {
@@ -58,18 +55,30 @@ Fields& Fields::Rule(std::string_view name, std::string_view problem, std::funct
     });
 }
 
+Fields& Fields::Rule(std::string_view name, std::string_view problem, std::function<void(const Complain&)> check)
+{
+    if (_listing)
+        NoteRule(name, problem);
+    return Rule(name, std::move(check));
+}
+
 Fields& Fields::Rule(std::string_view name, std::function<void(const Complain&)> check)
 {
     if (!_owner || !_owner->Source().Report().TriesRules())
         return *this;
 
-    // Under the member as written, which a template's parameter may have brought from elsewhere.
-    const auto written = std::ranges::find(_members, name, &DataMember::name);
-    const bool isWritten = written != _members.end() && !written->node.Raw().IsNull();
-    const DataSource* source = isWritten ? &written->node.Source() : &_owner->Source();
-    std::string path = isWritten ? written->node.Path() : _owner->PathTo(name);
-    source->Report().Defer([source, path = std::move(path), check = std::move(check)] {
-        const Complain complain = [&](std::string_view problem) { source->Report().Add(source->Fault(path, problem)); };
+    // Under the member as written, which a template's parameter may have brought from elsewhere; of two, under the
+    // later, an override, which holds.
+    const DataNode* written = nullptr;
+    for (const DataMember& member : _members) {
+        if (member.name == name)
+            written = &member.node;
+    }
+    const bool isWritten = written && !written->Raw().IsNull();
+    const DataSource* source = isWritten ? &written->Source() : &_owner->Source();
+    std::string path = isWritten ? written->Path() : _owner->PathTo(name);
+    source->Report().Defer([source, holder = &_owner->Source(), path = std::move(path), check = std::move(check)] {
+        const Complain complain(*source, path, *holder);
         try {
             check(complain);
         } catch (const std::exception& error) {
@@ -84,6 +93,22 @@ Fields& Fields::About(std::string_view meaning)
     if (_listing && _lastNoted < _listing->fields.size())
         _listing->fields[_lastNoted].about = meaning;
     return *this;
+}
+
+void Fields::Complain::Within(std::string_view place, std::string_view problem) const
+{
+    if (_report)
+        _report(place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem));
+    else
+        _field->Report().Add(_field->Fault(_path + std::string(place), problem));
+}
+
+void Fields::Complain::Beside(std::string_view field, std::string_view problem) const
+{
+    if (_report)
+        _report(fmt::format("{}: {}", field, problem));
+    else
+        _holder->Report().Add(_holder->Fault(field, problem));
 }
 
 const DataNode* Fields::Take(std::string_view name)
@@ -148,6 +173,13 @@ void Fields::Note(FieldListing::Field field)
         *same = std::move(field);
     else
         _listing->fields.push_back(std::move(field));
+}
+
+void Fields::NoteRule(std::string_view name, std::string_view problem)
+{
+    const auto field = std::ranges::find(_listing->fields, name, &FieldListing::Field::name);
+    if (field != _listing->fields.end())
+        field->rules.emplace_back(problem);
 }
 
 Operation FindOperation(DataObject& object, std::string_view name)

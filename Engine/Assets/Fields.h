@@ -4,6 +4,7 @@
 #include "Engine/Assets/FieldKind.h"
 #include "Engine/Assets/Operation.h"
 
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -34,7 +35,34 @@ struct FieldListing {
 /// What `Describe` declares its editor fields, operations and rules to. A null in data counts as left out.
 class Fields {
 public:
-    using Complain = std::function<void(std::string_view problem)>;
+    /// What a rule reports a fault to: under the field that the rule is declared for, by default.
+    class Complain {
+    public:
+        Complain(const DataSource& field, std::string path, const DataSource& holder)
+            : _field(&field), _path(std::move(path)), _holder(&holder)
+        {
+        }
+        /// Hands each fault to `report` with the place inside the field before it, for a check that code also runs.
+        template <class Report>
+            requires std::is_invocable_v<Report, std::string_view>
+        Complain(Report report) : _report(std::move(report))
+        {
+        }
+
+        void operator()(std::string_view problem) const { Within("", problem); }
+        /// Under a place inside the field: "[2].id".
+        void Within(std::string_view place, std::string_view problem) const;
+        /// Under another field of the object that holds the data, such as one of a component beside it.
+        void Beside(std::string_view field, std::string_view problem) const;
+        /// The field as data writes it, for a fault that names another place in it.
+        const std::string& Path() const { return _path; }
+
+    private:
+        const DataSource* _field = nullptr;
+        std::string _path;
+        const DataSource* _holder = nullptr;
+        std::function<void(std::string_view problem)> _report;
+    };
 
     /// Reads `members`, which stand in `owner`. Of two members with one name the later holds.
     Fields(const DataNode& owner, std::vector<DataMember> members);
@@ -125,6 +153,35 @@ public:
     /// The game itself must still cope with data that breaks them.
     Fields& Rule(std::string_view name, std::string_view problem, std::function<bool()> holds);
     Fields& Rule(std::string_view name, std::function<void(const Complain&)> check);
+    /// The same, and the reference shows `problem` as the rule.
+    Fields& Rule(std::string_view name, std::string_view problem, std::function<void(const Complain&)> check);
+
+    /// An optional number, with the rule that it is more than 0.
+    template <class Number>
+    Fields& Positive(std::string_view name, Number& member)
+    {
+        return Optional(name, member).Rule(name, "must be more than 0", [&member] { return member > Number{}; });
+    }
+
+    /// The rule that no two records of the list `name` have the same `key`, which data writes as `keyName`.
+    template <class List, class Key>
+    Fields& Unique(std::string_view name, const List& list, std::string_view keyName, Key key)
+    {
+        const std::string problem = fmt::format("must not have two with one `{}`", keyName);
+        return Rule(name, problem, [&list, key, keyName = std::string(keyName)](const Complain& complain) {
+            for (std::size_t index = 0; index < list.size(); ++index) {
+                for (std::size_t before = 0; before < index; ++before) {
+                    if (std::invoke(key, list[before]) == std::invoke(key, list[index])) {
+                        complain.Within(fmt::format("[{}].{}", index, keyName),
+                                        fmt::format("{} is the {} of {}[{}] too",
+                                                    ShownValueOf(std::invoke(key, list[index])), keyName,
+                                                    complain.Path(), before));
+                        break;
+                    }
+                }
+            }
+        });
+    }
 
     /// An optional list, with the rule that it is not empty.
     template <class List>
@@ -141,6 +198,8 @@ public:
     void Finish();
 
     const Operation& FoundOperation() const { return _operation; }
+    /// The data being read, for a rule that looks around it; none while nothing is being read.
+    std::optional<DataNode> Owner() const { return _owner ? std::optional(*_owner) : std::nullopt; }
 
 private:
     using Reader = void (*)(const DataNode&, void* member);
@@ -167,6 +226,7 @@ private:
     }
 
     void Note(FieldListing::Field field);
+    void NoteRule(std::string_view name, std::string_view problem);
 
     template <class T, class Reset>
     void RunReset(T& member, Reset& reset) const

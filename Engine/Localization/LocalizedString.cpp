@@ -1,6 +1,7 @@
 #include "Engine/Localization/LocalizedString.h"
 
 #include "Engine/Assets/FieldKind.h"
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Localization/StringTable.h"
 #include "Engine/Localization/Tables.h"
@@ -66,6 +67,19 @@ void ReadField(const DataNode& node, LocalizedString& string)
     }
     auto [table, key] = ReadEntryReference<StringTable>(node);
     string = {std::move(table), std::move(key)};
+}
+
+Fields& RequiredEntry(Fields& fields, std::string_view name, std::string& key, std::string_view table)
+{
+    const std::string problem = fmt::format("must be an entry of `Strings/{}`", table);
+    return fields.Required(name, key).Rule(
+        name, problem, [&key, table = std::string(table)](const Fields::Complain& complain) {
+            const auto strings = FindTable<StringTable>(table);
+            if (!strings)
+                complain(fmt::format("no table \"{}\"", table));
+            else if (!strings->Find(key))
+                complain(fmt::format("the table \"{}\" has no entry \"{}\"", table, key));
+        });
 }
 
 } // namespace Engine

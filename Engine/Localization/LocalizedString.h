@@ -9,6 +9,7 @@
 namespace Engine {
 
 class DataNode;
+class Fields;
 class Translations;
 struct FieldKind;
 
@@ -57,5 +58,8 @@ private:
 /// The empty text names no entry.
 void ReadField(const DataNode& node, LocalizedString& string);
 FieldKind KindOf(std::type_identity<LocalizedString>);
+
+/// A required key that code looks up in the string table `table`, with the rule that the table has that entry.
+Fields& RequiredEntry(Fields& fields, std::string_view name, std::string& key, std::string_view table);
 
 } // namespace Engine

@@ -95,13 +95,15 @@ TEST(Program, ALocaleTakenAwayIsReportedOnceAndThePlayStillStarts)
     EXPECT_EQ(RunShell("tiptoe --headless --frames 5" + folders).status, 0);
 }
 
-TEST(Program, IgnoresWhatEditorsLeaveBehindButRefusesTwoFilesOfOneKey)
+TEST(Program, IgnoresWhatEditorsAndToolsLeaveBehindButRefusesTwoFilesOfOneKey)
 {
     const TemporaryFolder assets, profile;
     assets.Write("Project.json", R"({"type": "Project", "title": "Test", "scenes": ["First"]})");
     assets.Write("First.json", R"({"type": "Scene"})");
     assets.Write("First.json~", "{");
     assets.Write(".First.json.swp", "{");
+    assets.Write(".git/hooks/commit-msg.sample", "#!/bin/sh");
+    assets.Write("Props/.history/Door.json", "{");
     const std::string check = "tiptoe --check --assets " + assets.Path() + " --profile " + profile.Path();
     EXPECT_EQ(RunShell(check).status, 0);
 
@@ -127,6 +129,19 @@ TEST(Program, ABrokenFirstSceneFailsTheCheckAndTheStart)
             EXPECT_EQ(run.status, 1) << first;
             EXPECT_THAT(run.output, mode == "--check" ? HasSubstr(fault) : HasSubstr("First")) << run.output;
         }
+    }
+}
+
+TEST(Program, TheCheckOfEitherGameReportsAProjectThatCannotBeRead)
+{
+    for (const std::string program : {"tiptoe", "tiptoe-chess"}) {
+        const TemporaryFolder assets, profile;
+        assets.Write("Project.json", R"({"type": "Project", "title": "Te)");
+        const ShellResult run =
+            RunShell(program + " --check --assets " + assets.Path() + " --profile " + profile.Path() + " 2>/dev/null");
+        EXPECT_EQ(run.status, 1) << program;
+        EXPECT_THAT(run.output, testing::StartsWith(assets.Path() + "/Project.json: parse error at line 1")) << program;
+        EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
     }
 }
 

@@ -16,21 +16,25 @@ void DifficultyConfig::Describe(Engine::Fields& fields)
         .About("metres: within it an NPC notices a standing player whichever way he faces")
         .Optional("sittingDetectionRadius", sittingDetectionRadius)
         .About("metres: the same for a crouching player")
-        .Optional("playerCheckInterval", playerCheckInterval)
+        // Times that run out and speeds that move: at 0 or below, the watchers come checking every frame, a patrol
+        // ends as it begins, and a watcher stands or walks backwards.
+        .Positive("playerCheckInterval", playerCheckInterval)
         .About("seconds between the checks of whether the player is at the chore")
-        .Optional("patrolTime", patrolTime)
+        .Positive("patrolTime", patrolTime)
         .About("seconds that a search along the `patrolPoints` lasts")
         .Optional("patrolPhaseTwoTime", patrolPhaseTwoTime)
         .About("seconds that the search of every NPC together lasts")
-        .Optional("squatSpeed", squatSpeed)
+        .Rule("patrolPhaseTwoTime", "must be more than 0 where `patrolHasStageTwo` is set",
+              [this] { return !patrolHasStageTwo || patrolPhaseTwoTime > 0; })
+        .Positive("squatSpeed", squatSpeed)
         .About("a factor on the player's speed (`PlayerCharacter.speed`) while crouching: 0.5 halves it, 1 is as fast "
-               "as standing, 0 keeps them still")
-        .Optional("npcWalkSpeed", npcWalkSpeed)
+               "as standing")
+        .Positive("npcWalkSpeed", npcWalkSpeed)
         .About("metres a second: how fast the NPCs walk, outside a chase. It wins over the `speed` of their "
                "`NavigationAgent`, which it replaces as each NPC starts and starts over, and as a search begins. The "
-               "agent keeps to 0 to 50: more is taken as 50, less than 0 as standing still")
-        .Optional("npcSprintSpeed", npcSprintSpeed)
-        .About("metres a second in a chase, also over the agent's `speed` and kept to 0 to 50; the NPCs walk again "
+               "agent keeps to 50 at most")
+        .Positive("npcSprintSpeed", npcSprintSpeed)
+        .About("metres a second in a chase, also over the agent's `speed` and kept to 50 at most; the NPCs walk again "
                "when the chase ends")
         .Optional("fovAngle", fovAngle)
         .About("degrees: the full width of an NPC's view, half of it to either side")

@@ -11,7 +11,12 @@ public:
     const std::vector<DifficultyConfig>& Difficulties() const { return difficulties; }
 
 private:
-    void Describe(Engine::Fields& fields) override { fields.NotEmpty("difficulties", difficulties); }
+    // The saved choice names an act by its id.
+    void Describe(Engine::Fields& fields) override
+    {
+        fields.NotEmpty("difficulties", difficulties)
+            .Unique("difficulties", difficulties, "difficultyID", &DifficultyConfig::DifficultyID);
+    }
 
     std::vector<DifficultyConfig> difficulties;
 };

@@ -1,7 +1,5 @@
 #include "CodeBase/Inventory/Configs/InventoryObjectConfigsRepository.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 namespace CodeBase::Inventory::Configs {
@@ -15,12 +13,7 @@ InventoryObjectConfig* InventoryObjectConfigsRepository::Find(int configID)
 void InventoryObjectConfigsRepository::Describe(Engine::Fields& fields)
 {
     fields.Optional("inventoryObjectConfigs", inventoryObjectConfigs)
-        .Rule("inventoryObjectConfigs", [this](const Engine::Fields::Complain& complain) {
-            for (const InventoryObjectConfig& config : inventoryObjectConfigs) {
-                if (Find(config.ConfigID()) != &config)
-                    complain(fmt::format("the config id {} is used twice", config.ConfigID()));
-            }
-        });
+        .Unique("inventoryObjectConfigs", inventoryObjectConfigs, "configID", &InventoryObjectConfig::ConfigID);
 }
 
 } // namespace CodeBase::Inventory::Configs

@@ -6,6 +6,7 @@
 #include "Engine/Injection/Scope.h"
 #include "Engine/Platform/Preferences.h"
 #include "Tests/Support/BareScenes.h"
+#include "Tests/Support/SceneText.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +69,22 @@ TEST(Collectibles, EachIdIsCountedOnceAndStaysCollectedInTheNextRun)
     const auto& system = second.stage.Service<ICollectibleSystem>();
     EXPECT_EQ(system.GetItem(5).Name(), "thimbleName");
     EXPECT_THROW(system.GetItem(99), std::out_of_range);
+}
+
+TEST(Collectibles, TheCheckRefusesAPickupThatNoTileCounts)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"name": "Cork", "template": "Collectibles/Collectible", "arguments": {"parts": []}},)",
+         "/Cork: CollectibleComponent.itemID: required, but missing"},
+        {R"({"name": "Cork", "components": {"CollectibleComponent": {"itemID": 99}}},)",
+         "/Cork: CollectibleComponent.itemID: no item of the repository has the id 99"},
+        {R"({"name": "Coin", "template": "Collectibles/Coin"},
+            {"name": "Cork", "template": "Collectibles/Collectible", "arguments": {"id": 1, "parts": []}},)",
+         R"(Checked.json: /Cork: arguments.id: 1 is the id of "/Coin" too)"},
+    };
+    for (const auto& [objects, fault] : cases)
+        EXPECT_THAT(FaultsOfScene(objects), testing::HasSubstr(fault)) << objects;
+    EXPECT_EQ(FaultsOfScene(R"({"template": "Level/Collectibles"},)"), "");
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST(Endings, EachPlaysAVoicedCutsceneAndThenShowsItsCard)
     }
 }
 
-TEST(Endings, TheCheckRefusesANumberThatTheWinnerViewCannotCountTo)
+TEST(Endings, TheCheckRefusesANumberThatTheEndingCardCannotCountTo)
 {
     const auto faultsWith = [](int number, int count) {
         return FaultsOfScene(
@@ -70,9 +70,11 @@ TEST(Endings, TheCheckRefusesANumberThatTheWinnerViewCannotCountTo)
                 "CutsceneEnding": {{"endingNumber": {}}}}}}}}}}},)",
                         count, number));
     };
-    const std::string fault = "EndingRegistrar.endings: \"/Endings/FrontGate\" has the number";
-    EXPECT_THAT(faultsWith(8, 7), HasSubstr(fault + " 8, but the winner view counts the endings from 1 to 7"));
-    EXPECT_THAT(faultsWith(0, 7), HasSubstr(fault + " 0"));
+    // Where the designer wrote the number, and not at the registrar, which only gathers the endings.
+    const std::string fault = "Checked.json: /Endings/FrontGate: CutsceneEnding.endingNumber: must be from 1 to 7,";
+    EXPECT_THAT(faultsWith(8, 7), HasSubstr(fault + " the `endingsCount` of the scene's EndingRegistrar, or the "
+                                                    "ending card reads \"Ending 8/7\""));
+    EXPECT_THAT(faultsWith(0, 7), HasSubstr(fault));
     EXPECT_EQ(faultsWith(7, 7), "");
     EXPECT_EQ(faultsWith(8, 8), "");
 }

@@ -160,8 +160,10 @@ TEST(InteractionLock, RefusesAnObjectThatIsNotAuthoredClosed)
         return FaultsOfScene(
             BoxInReach("Door", 1, R"("InteractionLock": {"messageSender": "/Gameplay/Thoughts"})", isClosed));
     };
-    EXPECT_THAT(faultsWith(false), testing::HasSubstr("Checked.json: /Door: InteractionLock.interactiveObject: must be "
-                                                      "authored closed"));
+    // The field that the designer wrote, and not the lock's, which finds the object by itself.
+    EXPECT_THAT(
+        faultsWith(false),
+        testing::HasSubstr("Checked.json: /Door: InteractiveObject.isClosed: must be true: the InteractionLock"));
     EXPECT_EQ(faultsWith(true), "");
 }
 

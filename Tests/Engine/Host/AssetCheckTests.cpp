@@ -84,5 +84,66 @@ TEST(AssetCheck, ReportsAFaultyAssetOnceAndNotUnderEachFieldThatNamesIt)
                                            "Words.json: entries.a.id: expected a whole number, found a text")));
 }
 
+TEST(AssetCheck, PutsAFileThatCannotBeParsedFirstAndLeavesOutWhatFollowsFromIt)
+{
+    // Judged without the scene's arguments, the counter would fault.
+    const std::string counter = R"({"template": "Counter", "arguments": {"count": 1}})";
+    const std::pair<std::string, std::string> cases[] = {
+        // The object's closing brace is missing.
+        {R"({"type": "Scene", "objects": [{"template": "Counter", "arguments": {"count": 1}]})", "Scene.json"},
+        // The scene stops at the first template, before it comes to the counter.
+        {R"({"type": "Scene", "objects": [{"template": "Broken"}, )" + counter + "]}", "Broken.json"},
+    };
+    for (const auto& [scene, broken] : cases) {
+        const Stage stage = CheckOnly({
+            {"Scene.json", scene},
+            {"Broken.json", R"({"type": "Template", "name": )"},
+            {"Counter.json", R"({"type": "Template", "parameters": {"count": 13},
+                "components": {"Probe": {"number": "$count"}}})"},
+            {"Apple.json", R"({"type": "Template", "components": {"Probe": {"numbr": 1}}})"},
+        });
+        const auto faults = Engine::CheckAssets();
+        EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(broken + ": parse error at line 1"))) << scene;
+        ASSERT_GE(faults.size(), 2u);
+        EXPECT_THAT(faults.front(), testing::HasSubstr(": parse error at line 1")) << scene;
+        EXPECT_THAT(faults.back(), testing::EndsWith("Apple.json: /Apple: Probe.numbr: unknown field"));
+        EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("Counter.json")))) << scene;
+    }
+}
+
+TEST(AssetCheck, ListsAProjectThatCannotBeReadWithTheOtherFilesThatCannotBeRead)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"type": "Project", "title": "Te)", "Project.json: parse error at line 1"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF{\"type\": \"Project\", \"title\": \"Test\", \"scenes\": [\"Scene\"]}",
+         "Project.json: parse error at line 1"},
+        {R"({"type": "Project", "title": "Test", "scenes": []})", "Project.json: scenes: needs a scene to start with"},
+        {R"({"type": "Project", "scenes": ["Scene"]})", "Project.json: title: required, but missing"},
+        {R"({"type": "Scene"})", "Project.json: type: must be \"Project\""},
+    };
+    for (const auto& [project, fault] : cases) {
+        // The layer would be a fault against the defaults that the check goes on with.
+        const Stage stage = CheckOnly({{"Project.json", project},
+                                       {"Broken.json", "{"},
+                                       {"Scene.json", R"({"type": "Scene", "objects": [{"layer": "Attic"}]})"}});
+        EXPECT_THAT(Engine::CheckAssets(),
+                    testing::ElementsAre(testing::HasSubstr("Broken.json: parse error"), testing::HasSubstr(fault)))
+            << project;
+    }
+}
+
+TEST(AssetCheck, LeavesOutEchoesOfShortFaultsAsOfLongOnes)
+{
+    const std::string place(40, 'x');
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{"a: b", "c: a: b", "d"}, {"a: b", "d"}},
+        {{"c: a: b", "a: b"}, {"a: b"}},
+        {{place + ": b", "c: " + place + ": b"}, {place + ": b"}},
+        {{"a: b", "a: c"}, {"a: b", "a: c"}},
+    };
+    for (const auto& [faults, kept] : cases)
+        EXPECT_EQ(Engine::WithoutEchoes(faults), kept) << faults.front();
+}
+
 } // namespace
 } // namespace Tests
