@@ -5,8 +5,8 @@
 
 namespace CodeBase::QuestsFlow {
 
-/// Says in words where its object stands and how to get there, for a hint whose marker lies at or below it. A
-/// marker drawn over everything seems to sit in whatever wall is in front of it, so the hint also names the room.
+/// Says in words where its object stands and how to get there, for a hint whose marker lies at or below it. A marker
+/// seen through a wall can seem to stand in that wall, so the hint also names the room.
 class PlaceName : public Engine::Component {
 public:
     const Engine::LocalizedString& Words() const { return words; }
