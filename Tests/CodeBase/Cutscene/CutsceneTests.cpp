@@ -42,7 +42,7 @@ TEST(Intro, TellsItsStoryAndTheKeysInEachLanguageThenStartsTheGame)
         Localization::Current().Select(Localization::Current().Locales()[locale]);
         // Here the player first meets the two of them, so each line says whose it is.
         const std::pair<const char*, const char*> lines[] = {
-            {"introInn", "you"},   {"introBill", "innkeeper"}, {"introPurse", "you"},
+            {"introInn", "you"},   {"introBill", "innkeeper"},  {"introPurse", "you"},
             {"introWork", "cook"}, {"introRules", "innkeeper"}, {"introPlan", "you"},
         };
         for (const auto& [key, speaker] : lines) {
