@@ -13,6 +13,7 @@ void HintView::Describe(Engine::Fields& fields)
         .Required("specialRewardBtn", specialRewardBtn)
         .Required("hintPanel", hintPanel)
         .Optional("hintText", hintText)
+        .Optional("placeText", placeText)
         .Required("acceptHintPanel", acceptHintPanel)
         .Required("showAdsBtn", showAdsBtn)
         .Required("closeAcceptPanelBtn", closeAcceptPanelBtn)
@@ -39,11 +40,15 @@ void HintView::RequestHint()
         OnShowHint();
 }
 
-void HintView::ShowHint(std::string_view text)
+void HintView::ShowHint(std::string_view text, std::string_view place)
 {
     // A marker alone can be a thin thing far off; the words say what it is for.
     if (hintText && !text.empty()) {
         hintText->SetText(text);
+        if (placeText) {
+            placeText->SetText(place);
+            placeText->Object().SetActive(!place.empty());
+        }
         hintPanel->SetActive(true);
     }
     RearmRequest();

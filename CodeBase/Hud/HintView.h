@@ -20,8 +20,9 @@ public:
     /// Also withdraws the prompt.
     void Hide() override;
 
-    /// The hint itself is a marker in the world, so this only ends the request.
-    void ShowHint(std::string_view text);
+    /// The hint itself is a marker in the world. Where the panel has texts for them, the words of the hint and of the
+    /// marked place are shown too, the place beneath.
+    void ShowHint(std::string_view text, std::string_view place = {});
     void HideHint();
     void RearmRequest() { _hintRequested = false; }
 
@@ -43,6 +44,7 @@ private:
     Engine::Ref<Engine::Button> specialRewardBtn;
     Engine::Ref<Engine::SceneObject> hintPanel;
     Engine::Ref<Engine::Text> hintText;
+    Engine::Ref<Engine::Text> placeText;
     Engine::Ref<Engine::SceneObject> acceptHintPanel;
     Engine::Ref<Engine::Button> showAdsBtn;
     Engine::Ref<Engine::Button> closeAcceptPanelBtn;

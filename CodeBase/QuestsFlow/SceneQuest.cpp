@@ -1,5 +1,7 @@
 #include "CodeBase/QuestsFlow/SceneQuest.h"
 
+#include "CodeBase/QuestsFlow/PlaceName.h"
+
 namespace CodeBase::QuestsFlow {
 
 void SceneQuest::Initialize(Inventory::IInventorySystem& inventorySystem)
@@ -40,6 +42,17 @@ void SceneQuest::GetReward()
         reward->GetReward();
 }
 
+std::string SceneQuest::MarkedPlace() const
+{
+    // Only a marker that shows counts: a half of a key in the pocket still hangs below the place it was taken from.
+    for (const Engine::SceneObject* each : Markers()) {
+        const PlaceName* place = each->IsActiveInHierarchy() ? each->GetInParents<PlaceName>() : nullptr;
+        if (place)
+            return place->Words().Text();
+    }
+    return {};
+}
+
 void SceneQuest::Describe(Engine::Fields& fields)
 {
     fields.Optional("hintKey", hintKey)
@@ -59,11 +72,21 @@ void SceneQuest::ConditionCompleted()
     CompleteIfDue();
 }
 
+std::vector<Engine::SceneObject*> SceneQuest::Markers() const
+{
+    std::vector<Engine::SceneObject*> all;
+    if (marker)
+        all.push_back(marker.Get());
+    for (const auto& each : markers) {
+        if (each)
+            all.push_back(each.Get());
+    }
+    return all;
+}
+
 void SceneQuest::SetMarkersActive(bool active)
 {
-    if (marker)
-        marker->SetActive(active);
-    for (const auto& each : markers)
+    for (Engine::SceneObject* each : Markers())
         each->SetActive(active);
 }
 

@@ -19,6 +19,9 @@ public:
     void GetReward();
     void ShowMarker() { SetMarkersActive(true); }
     void HideMarker() { SetMarkersActive(false); }
+    /// The words of the named place that the first shown marker stands in, which for a scattered item is where it
+    /// fell; empty if no shown marker stands in one.
+    std::string MarkedPlace() const;
 
     bool IsActive() const { return _isActive; }
     bool IsCompleted() const { return _isCompleted; }
@@ -33,6 +36,8 @@ private:
     void Describe(Engine::Fields& fields) override;
     /// Counts whether the quest is active or not.
     void ConditionCompleted();
+    /// `marker` first, then `markers`, in their order.
+    std::vector<Engine::SceneObject*> Markers() const;
     void SetMarkersActive(bool active);
 
     Engine::LocalizedString hintKey;

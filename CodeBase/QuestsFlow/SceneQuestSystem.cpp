@@ -63,7 +63,7 @@ void SceneQuestSystem::ShowHint()
     _questWithHint = pick;
     pick->ShowMarker();
     _hudProxy.HintView().HideHintBtn();
-    _hudProxy.HintView().ShowHint(pick->HintKey().Text());
+    _hudProxy.HintView().ShowHint(pick->HintKey().Text(), pick->MarkedPlace());
 }
 
 } // namespace CodeBase::QuestsFlow

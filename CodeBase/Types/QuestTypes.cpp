@@ -25,6 +25,7 @@
 #include "CodeBase/QuestsFlow/Components/UnlockInteractiveObjectReward.h"
 #include "CodeBase/QuestsFlow/Components/WireDrawingCondition.h"
 #include "CodeBase/QuestsFlow/Data/FlowQuestsData.h"
+#include "CodeBase/QuestsFlow/PlaceName.h"
 #include "CodeBase/QuestsFlow/SceneFlowHandler.h"
 #include "CodeBase/QuestsFlow/SceneQuest.h"
 #include "CodeBase/QuestsFlow/SceneQuestRegistrar.h"
@@ -40,7 +41,7 @@ void RegisterQuestTypes(Engine::TypeCatalog& catalog)
     using namespace QuestsFlow;
     using namespace QuestsFlow::Components;
 
-    catalog.Add<SceneQuestRegistrar, SceneQuest, SceneFlowHandler, Data::FlowQuestsData>();
+    catalog.Add<SceneQuestRegistrar, SceneQuest, PlaceName, SceneFlowHandler, Data::FlowQuestsData>();
     catalog.Add<InteractiveObjectQuestCondition, InventoryTakenObject, ManualQuestCondition, OnTriggerCondition,
                 DialogueEndQuestCondition, LockQuestCondition, StopTheBarCondition, WireDrawingCondition>();
     catalog.Add<MessageSendReward, SetActiveInteractiveComponentReward, SetObjectActiveReward,

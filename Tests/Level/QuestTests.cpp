@@ -1,6 +1,7 @@
 #include "CodeBase/Collectibles/ICollectibleSystem.h"
 #include "CodeBase/Interactive/InteractiveObject.h"
 #include "CodeBase/ObjectScattering/ObjectScatteringPlace.h"
+#include "CodeBase/QuestsFlow/PlaceName.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Localization/LocalizedString.h"
 #include "Engine/Navigation/NavigationWorld.h"
@@ -125,10 +126,19 @@ TEST(Quests, HintsAndLinesLeadOutOfTheFrontGate)
     inn.Use("/Doors/OfficeDoor/Leaf");
     EXPECT_TRUE(inn.Says("Story", "officeLocked")) << inn.Message();
     EXPECT_EQ(inn.Hint(), "KeyBlade ");
+    // The beam is seen through walls, so the words say which room it stands in, and how to get there.
+    for (const auto& place : Engine::World::Current().FindAll<CodeBase::ObjectScattering::ObjectScatteringPlace>()) {
+        if (place->IsOccupied() && place->Target().Name() == "KeyBlade") {
+            const auto* name = place->Object().Get<CodeBase::QuestsFlow::PlaceName>();
+            ASSERT_TRUE(name) << place->Object().Path();
+            EXPECT_EQ(TextOf("HintPanel/Place"), name->Words().Text());
+        }
+    }
     inn.Take("KeyBlade");
     EXPECT_EQ(Pockets(), "OfficeKey - - - - -");
 
     EXPECT_EQ(inn.Hint(), "OfficeLock ");
+    EXPECT_FALSE(IsShown("HintPanel/Place")) << "the words of the hint before are gone";
     inn.Use("/Doors/OfficeDoor/Leaf");
     inn.RunFor(1);
     EXPECT_EQ(inn.Hint(), "NoteMarker Strongbox ");
@@ -239,7 +249,7 @@ TEST(Quests, AMealBuysTheTipThatSharpensTheAxe)
     EXPECT_EQ(Pockets(), "- - - - - -");
 }
 
-TEST(Quests, EveryScatteringPlaceIsDrawnAndWithinReach)
+TEST(Quests, EveryScatteringPlaceIsDrawnNamedAndWithinReach)
 {
     std::set<std::size_t> drawn;
     std::size_t count = 0;
@@ -249,6 +259,8 @@ TEST(Quests, EveryScatteringPlaceIsDrawnAndWithinReach)
         count = places.size();
         for (std::size_t index = 0; index < count; ++index) {
             if (places[index]->IsOccupied() && drawn.insert(index).second) {
+                EXPECT_TRUE(places[index]->Object().Get<CodeBase::QuestsFlow::PlaceName>())
+                    << places[index]->Object().Path() << " does not say where it is";
                 inn.Take(places[index]->Target().Name());
                 EXPECT_FALSE(places[index]->Target().IsActive()) << places[index]->Object().Path();
             }

@@ -14,6 +14,8 @@ private:
 
     SubtitlesBehaviour behaviourTemplate;
     Engine::LocalizedString subtitle;
+    /// Who says the line; a narrator's line names nobody.
+    Engine::LocalizedString speaker;
 };
 
 } // namespace CodeBase::Cutscene::TimelineExtension

@@ -7,7 +7,7 @@ namespace CodeBase::Cutscene::TimelineExtension {
 void SubtitlesBehaviour::ProcessFrame(Engine::SceneObject* bound)
 {
     if (auto* hud = bound ? bound->Get<UI::CutsceneHud>() : nullptr)
-        hud->SetSubtitle(subtitle.RawText());
+        hud->SetSubtitle(subtitle.RawText(), speaker.RawText());
 }
 
 } // namespace CodeBase::Cutscene::TimelineExtension

@@ -11,6 +11,7 @@ public:
     void ProcessFrame(Engine::SceneObject* bound) override;
 
     Engine::LocalizedString subtitle;
+    Engine::LocalizedString speaker;
 };
 
 } // namespace CodeBase::Cutscene::TimelineExtension

@@ -9,6 +9,7 @@ namespace CodeBase::Cutscene::UI {
 void CutsceneHud::Describe(Engine::Fields& fields)
 {
     fields.Required("text", text)
+        .Optional("speakerText", speakerText)
         .Required("skipBtn", skipBtn)
         .Optional("keyLabels", keyLabels)
         .Optional("hideOnStart", hideOnStart);
@@ -24,9 +25,13 @@ void CutsceneHud::OnCreate()
     skipBtn->OnClick.Subscribe(this, [this] { OnSkip(); });
 }
 
-void CutsceneHud::SetSubtitle(std::string_view subtitle)
+void CutsceneHud::SetSubtitle(std::string_view subtitle, std::string_view speaker)
 {
     text->SetText(subtitle);
+    if (speakerText) {
+        speakerText->SetText(speaker);
+        speakerText->Object().SetActive(!speaker.empty());
+    }
 }
 
 } // namespace CodeBase::Cutscene::UI

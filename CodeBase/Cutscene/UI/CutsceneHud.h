@@ -16,13 +16,15 @@ class CutsceneHud : public Engine::Component {
 public:
     Engine::Event<> OnSkip;
 
-    void SetSubtitle(std::string_view subtitle);
+    /// An empty speaker hides the name above the line.
+    void SetSubtitle(std::string_view subtitle, std::string_view speaker = {});
 
 private:
     void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
 
     Engine::Ref<Engine::Text> text;
+    Engine::Ref<Engine::Text> speakerText;
     Engine::Ref<Engine::Button> skipBtn;
     /// Shown only where there is a keyboard.
     std::vector<Engine::Ref<Engine::SceneObject>> keyLabels;

@@ -40,10 +40,17 @@ TEST(Intro, TellsItsStoryAndTheKeysInEachLanguageThenStartsTheGame)
     for (const std::size_t locale : {0, 1}) {
         Intro intro;
         Localization::Current().Select(Localization::Current().Locales()[locale]);
-        for (const char* key : {"introInn", "introBill", "introPurse", "introWork", "introRules", "introPlan"}) {
+        // Here the player first meets the two of them, so each line says whose it is.
+        const std::pair<const char*, const char*> lines[] = {
+            {"introInn", "you"},   {"introBill", "innkeeper"},  {"introPurse", "you"},
+            {"introWork", "cook"}, {"introRules", "innkeeper"}, {"introPlan", "you"},
+        };
+        for (const auto& [key, speaker] : lines) {
             const std::string line = LocalizedString("Cutscenes", key).Text();
-            ASSERT_TRUE(intro.RunUntil([&] { return IsShown("Subtitles") && TextOf("Subtitles") == line; })) << key;
+            ASSERT_TRUE(intro.RunUntil([&] { return IsShown("Subtitles") && TextOf("Subtitles/Line") == line; }))
+                << key;
             intro.Step();
+            EXPECT_EQ(TextOf("Subtitles/Speaker"), LocalizedString("Speakers", speaker).Text()) << key;
             EXPECT_EQ(ClippedTexts(), "");
         }
         ASSERT_TRUE(intro.RunUntil([] { return IsShown("Keys"); }));
@@ -116,7 +123,8 @@ TEST(CutsceneStartTrigger, NeedsAnUnbrokenStayOfThePlayerAndFiresOnce)
     }
     EXPECT_TRUE(playsWithin(0.4f));
     game.RunFor(1.5f);
-    EXPECT_EQ(TextOf("Subtitles"), "Pots for life") << "a line outlasts its clip";
+    EXPECT_EQ(TextOf("Subtitles/Line"), "Pots for life") << "a line outlasts its clip";
+    EXPECT_FALSE(IsShown("Subtitles/Speaker")) << "a line without a speaker names nobody";
     EXPECT_FALSE(playsWithin(6));
 }
 

@@ -4,6 +4,8 @@
 #include "CodeBase/Player/IPlayerStateHandler.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Localization/LocalizedString.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Scene/Template.h"
 #include "Tests/Support/Game.h"
@@ -47,7 +49,7 @@ TEST(Endings, EachPlaysAVoicedCutsceneAndThenShowsItsCard)
         game.Get<Cutscene::CutsceneStarter>("/Endings/" + name).Play();
         EXPECT_TRUE(game.Service<Endings::ISceneEndingHandler>().HasEndingStarted());
         game.RunFor(2);
-        EXPECT_NE(TextOf("Subtitles"), "");
+        EXPECT_NE(TextOf("Subtitles/Line"), "");
         EXPECT_TRUE(game.Get<Engine::AudioSource>("/Endings/Stage/Voice").IsPlaying());
         EXPECT_FALSE(IsShown("InventoryView") || IsShown("WinnerView") || game.HasControl());
 
@@ -57,6 +59,22 @@ TEST(Endings, EachPlaysAVoicedCutsceneAndThenShowsItsCard)
         EXPECT_EQ(TextOf("WinnerView/Description"), title);
         EXPECT_THAT(TextOf("WinnerView/Number"), testing::ContainsRegex(number + std::string(" ?/ ?7")));
         EXPECT_EQ(IsNightSaved(), unlocksNight);
+    }
+}
+
+TEST(Endings, EachLineOfTheCutsceneNamesItsSpeakerInEitherLanguage)
+{
+    for (const std::size_t locale : {0, 1}) {
+        Game game(AllEndings);
+        auto& localization = Engine::Localization::Current();
+        localization.Select(localization.Locales()[locale]);
+        game.Get<Cutscene::CutsceneStarter>("/Endings/PotsCook").Play();
+        for (const auto& [key, speaker] : {std::pair{"potsCook1", "cook"}, std::pair{"potsCook2", "you"}}) {
+            const std::string line = Engine::LocalizedString("Cutscenes", key).Text();
+            ASSERT_TRUE(game.RunUntil([&] { return IsShown("Subtitles") && TextOf("Subtitles/Line") == line; }, 8))
+                << key;
+            EXPECT_EQ(TextOf("Subtitles/Speaker"), Engine::LocalizedString("Speakers", speaker).Text()) << key;
+        }
     }
 }
 

@@ -1,8 +1,12 @@
 #include "CodeBase/Collectibles/ICollectibleSystem.h"
+#include "CodeBase/Configs/Difficulty/IDifficulties.h"
+#include "CodeBase/Configs/Settings/ISettingsProvider.h"
 #include "CodeBase/Hud/HudProxy.h"
 #include "CodeBase/Player/Components/PlayerCharacter.h"
 #include "CodeBase/Player/IPlayerStateHandler.h"
+#include "Engine/Host/Options.h"
 #include "Engine/Localization/LocalizedString.h"
+#include "Engine/UI/UiNode.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/Widgets.h"
 
@@ -12,6 +16,16 @@ namespace Tests {
 namespace {
 
 using CodeBase::Hud::HudProxy;
+
+Engine::Rect RectOf(std::string_view name)
+{
+    return Engine::UiNode::Of(*FindShown(name)).ScreenRect();
+}
+
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 TEST(Hud, TheControlsShowOnlyOutsideTheUiStateAndWhileUnlocked)
 {
@@ -83,6 +97,49 @@ TEST(Hud, TheCollectibleCountShowsFoundOverTotalUntilTheFirstHideIsDue)
     EXPECT_TRUE(IsShown("Collected"));
     game.RunFor(0.2f);
     EXPECT_FALSE(IsShown("Collected")) << "the first notice's hide ends the second";
+}
+
+// The countdown comes up whatever the player is doing, and a hint stays up until its step is done. The middle of the
+// view is where the player looks, and where a marker that the player walks towards stands.
+TEST(Hud, TheHintsWordsStayClearOfTheAdBreakCountdownTheButtonsAndTheMiddleOfTheView)
+{
+    const struct {
+        bool phone;
+        int width, height;
+    } screens[] = {{false, 1280, 720}, {false, 1024, 768}, {true, 1280, 720}, {true, 2400, 1080}, {true, 1600, 1200}};
+    for (const auto& [phone, width, height] : screens) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + (phone ? " phone" : ""));
+        Game game("[]", {.phone = phone, .adjust = [&](Engine::Options& options) {
+                             options.width = width;
+                             options.height = height;
+                         }});
+        game.Service<CodeBase::Configs::ISettingsProvider>().ChangeDifficulty(
+            game.Service<CodeBase::Configs::IDifficulties>().Difficulties().front());
+        game.RunFor(117.5f);
+        ASSERT_TRUE(IsShown("AdTimerView"));
+
+        // What else may be up with a hint: an activity's button and a count of collectibles.
+        auto& hints = game.Service<HudProxy>().HintView();
+        hints.HideHintBtn();
+        hints.ShowSpecialRewardBtn();
+        game.Object("/HUD/SafeArea/Collected").SetActive(true);
+        Engine::Localization& localization = Engine::Localization::Current();
+        for (const Engine::Locale& locale : localization.Locales()) {
+            localization.Select(locale);
+            hints.ShowHint(Engine::LocalizedString("Hints", "findBlade").Text(),
+                           Engine::LocalizedString("Places", "redBedroomChest").Text());
+            game.Step();
+            EXPECT_EQ(ClippedTexts(), "") << locale.code;
+
+            const Engine::Rect words = RectOf("HintPanel");
+            const float middle = static_cast<float>(width) / 2;
+            EXPECT_TRUE(words.max.x < middle - width / 10.0f || words.min.x > middle + width / 10.0f) << locale.code;
+            for (const char* other : {"AdTimerView/Plate", "Collected", "SpecialReward", "Pause"}) {
+                if (IsShown(other))
+                    EXPECT_FALSE(Overlap(words, RectOf(other))) << other << " in " << locale.code;
+            }
+        }
+    }
 }
 
 TEST(Hud, EveryTextFitsInEveryLanguage)

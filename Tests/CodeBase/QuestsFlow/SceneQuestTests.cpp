@@ -144,5 +144,32 @@ TEST(SceneQuests, AHintSaysInWordsWhatItsMarkerIsFor)
     EXPECT_FALSE(IsShown("HintPanel"));
 }
 
+// A marker drawn through walls can seem to stand in one, so the hint also says where it is.
+TEST(SceneQuests, AHintNamesThePlaceOfItsFirstShownMarkerThatStandsInOne)
+{
+    const std::string places = R"({"name": "Shelf", "components": {"PlaceName": {"words": "Places/hallSideboard"}},
+                                   "children": [{"name": "Taken", "active": false, "children": [{"name": "Marker"}]}]},
+                                  {"name": "Table", "components": {"PlaceName": {"words": "Places/landingTable"}},
+                                   "children": [{"name": "Marker", "active": false}]},)";
+    const struct {
+        const char* what;
+        std::string markers;
+        const char* place;
+    } cases[] = {
+        {"past one in no place and one below a taken item", R"("markers": ["/Shelf/Taken/Marker", "/Table/Marker"])",
+         "landingTable"},
+        {"none when no marker stands in a place", R"("markers": ["/Shelf/Taken/Marker"])", nullptr},
+    };
+    for (const auto& [what, markers, place] : cases) {
+        Game game(ListOf(places + Quest('A', R"("hintKey": "Hints/findBlade", )" + markers)));
+        game.hands.Press(Engine::Key::H);
+        game.CloseAd();
+        EXPECT_EQ(TextOf("HintPanel/Text"), Engine::LocalizedString("Hints", "findBlade").Text()) << what;
+        EXPECT_EQ(IsShown("HintPanel/Place") ? TextOf("HintPanel/Place") : "",
+                  place ? Engine::LocalizedString("Places", place).Text() : "")
+            << what;
+    }
+}
+
 } // namespace
 } // namespace Tests
