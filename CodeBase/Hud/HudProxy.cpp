@@ -7,6 +7,7 @@
 #include "CodeBase/Player/IPlayerStateHandler.h"
 #include "CodeBase/SharedUI/LoadPanel.h"
 #include "CodeBase/Utility/RuntimeConstants.h"
+#include "Engine/Cameras/CameraSystem.h"
 #include "Engine/Platform/Device.h"
 
 namespace CodeBase::Hud {
@@ -41,9 +42,11 @@ void HudProxy::Construct()
     WinnerView().OnRestart.Subscribe(this, [this] { OnRestart(); });
     AdditionalLifeView().OnUserChoice.Subscribe(this, [this](bool choice) { OnAdditionalLife(choice); });
     _hud->VirtualJoystick().SetPlayerMovement(_playerMovement);
+    // Asked once the view has turned and moved in the frame, so that the answer is drawn with the view it is about.
+    Engine::CameraSystem::Current().OnViewPlaced.Subscribe(this, &HudProxy::RefreshCrosshair);
 }
 
-void HudProxy::Tick(float)
+void HudProxy::RefreshCrosshair()
 {
     // One ray a frame, and only while the crosshair is there to show its answer.
     if (MobileInput().IsCrosshairShown())
