@@ -87,8 +87,9 @@ void PaintingTaskComponent::PaintAt(Engine::Vec2 screenPoint)
 
 void PaintingTaskComponent::StartDrawing(Engine::Vec2 pressPosition)
 {
-    // While game time stands, the press is meant for the settings screen.
-    if (IsCompleted() || Engine::Time::Scale() == 0)
+    // While game time stands, the press is meant for the settings screen; one on the chore's own buttons, or on a
+    // line someone says, is meant for that and not for the boards behind it.
+    if (IsCompleted() || Engine::Time::Scale() == 0 || InputSystem->IsOnPanel(pressPosition))
         return;
     audioSource->Play();
     _isDrawing = true;

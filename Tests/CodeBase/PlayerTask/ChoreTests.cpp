@@ -1,3 +1,4 @@
+#include "CodeBase/Dialogue/DialogueStarter.h"
 #include "CodeBase/Player/IPlayerHandler.h"
 #include "CodeBase/PlayerTask/PlayerTaskHandler.h"
 #include "CodeBase/PlayerTask/WoodChopping/WoodChoppingTaskComponent.h"
@@ -17,18 +18,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Tests {
 namespace {
 
 using namespace CodeBase::PlayerTask;
 
-/// One chore, which switches "/Done" on when it is completed.
-std::string SceneWith(std::string_view chore, std::string_view components = "")
+/// One chore, which switches "/Done" on when it is completed, and whatever else is listed.
+std::string SceneWith(std::string_view chore, std::string_view components = "", std::string_view others = "")
 {
-    return fmt::format(R"([{{"name": "Done", "active": false}},
+    return fmt::format(R"([{{"name": "Done", "active": false}}, {}
         {{"name": "Chore", "template": "Chores/{}", "position": [0, 0.15, 5], "components": {{{}}},
           "arguments": {{"onCompleted": [{{"target": "/Done", "call": "SetActive", "with": true}}]}}}}])",
-                       chore, components);
+                       others, chore, components);
+}
+
+int PaintedTexels()
+{
+    const Engine::Image paint =
+        Engine::AssetLibrary::Current().Load<Engine::PaintCanvas>("Chores/Paint/Canvas")->ReadPixels();
+    return static_cast<int>(std::ranges::count_if(paint.pixels, [](const auto& pixel) { return pixel.b > 200; }));
 }
 
 TEST(Chores, PaintIsMeasuredOnReleaseAndCompletesTheFenceOnce)
@@ -100,6 +110,35 @@ TEST(Chores, EachPressBeginsAStrokeOfItsOwn)
     EXPECT_GT(blueAt({-0.7f, -0.4f, 0}), 200);
     // Between the end of one row and the start of the next, the boards stay bare.
     EXPECT_LT(blueAt({-0.7f, 0, 0}), 200);
+}
+
+TEST(Chores, ATapOnALineSaidOverTheFenceIsForTheLineAlone)
+{
+    // Ann speaks while the fence is being painted; the card of her line lies over its lowest boards.
+    const char* ann = R"({"name": "Ann", "position": [4, 0, 0], "components": {"BoxCollider": {"size": 0.3},
+        "InteractiveObject": {}, "AudioSource": {}, "MessageSender": {}, "DialogueStarter": {"container": {
+            "type": "DialogueContainer", "nodes": [],
+            "startNode": {"dialogueNodeID": 1, "table": "Lines", "key": 1, "actorKey": 9, "childrenId": []}}}}},)";
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        Game game(SceneWith("Fence", "", ann), {.phone = phone});
+        ASSERT_TRUE(AwaitChore(game));
+        game.Get<CodeBase::Dialogue::DialogueStarter>("/Ann").StartDialogue();
+        game.Step();
+        const Engine::SceneObject& surface = *game.Object("/Chore").Find("Surface");
+        for (const Engine::Vec2 onTheCard :
+             {PointOn("DialogueView/Card", {0.4f, 0.85f}), PointOn("DialogueView/Next", {0.1f, 0.9f})}) {
+            const auto hit =
+                Engine::PhysicsWorld::Current().CastRay(Engine::Camera::Main()->ScreenPointToRay(onTheCard));
+            ASSERT_TRUE(hit && &hit->collider->Object() == &surface);
+        }
+
+        game.hands.Tap(PointOn("DialogueView/Card", {0.4f, 0.85f}));
+        ClickAt(game, PointOn("DialogueView/Next", {0.1f, 0.9f}));
+        game.RunFor(0.2f);
+        EXPECT_FALSE(IsShown("DialogueView"));
+        EXPECT_EQ(PaintedTexels(), 0);
+    }
 }
 
 TEST(Chores, WeedsStayGoneWhenTheChoreIsLeftAndTakenUpAgain)
