@@ -42,6 +42,7 @@ void HudProxy::Construct()
     WinnerView().OnRestart.Subscribe(this, [this] { OnRestart(); });
     AdditionalLifeView().OnUserChoice.Subscribe(this, [this](bool choice) { OnAdditionalLife(choice); });
     _hud->VirtualJoystick().SetPlayerMovement(_playerMovement);
+    _interactiveSystem.OnOutOfReach.Subscribe(this, &HudProxy::ShowOutOfReach);
     // Asked once the view has turned and moved in the frame, so that the answer is drawn with the view it is about.
     Engine::CameraSystem::Current().OnViewPlaced.Subscribe(this, &HudProxy::RefreshCrosshair);
 }
@@ -53,6 +54,13 @@ void HudProxy::RefreshCrosshair()
         MobileInput().SetCrosshairReady(_interactiveSystem.IsUsableInAim());
 }
 
+void HudProxy::ShowOutOfReach(Engine::Vec2 tapPosition)
+{
+    // Only in play: a chore, a dialogue or a puzzle takes the taps on it for itself, however far its parts are.
+    if (MobileInput().Object().IsActiveInHierarchy())
+        _hud->ReachMarker().ShowAt(tapPosition);
+}
+
 void HudProxy::Hide()
 {
     // Locked, or an activity that closes under the ending would bring the controls back.
@@ -62,6 +70,7 @@ void HudProxy::Hide()
     HintView().Hide();
     HintView().HideSpecialRewardBtn();
     WinnerView().Hide();
+    _hud->ReachMarker().Hide();
 }
 
 void HudProxy::UiStateChanged(bool inUiState)

@@ -54,6 +54,8 @@ private:
     void UiStateChanged(bool inUiState);
     /// Keeps the crosshair telling whether a click would use what it is on.
     void RefreshCrosshair();
+    /// Where a tap fell on a phone that would have used something from nearer.
+    void ShowOutOfReach(Engine::Vec2 tapPosition);
 
     Input::IInputSystem& _inputSystem;
     Collectibles::ICollectibleSystem& _collectibleSystem;

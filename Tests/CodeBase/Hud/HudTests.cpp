@@ -122,6 +122,7 @@ TEST(Hud, EveryTextFitsInEveryLanguage)
     hud.AdditionalLifeView().Show();
     hud.WinnerView().Show();
     game.Object("/HUD/SafeArea/Collected").SetActive(true);
+    game.Object("/HUD/SafeArea/ReachMarker").SetActive(true);
     game.RunFor(2.1f);
 
     Engine::Localization& localization = Engine::Localization::Current();
