@@ -1,4 +1,5 @@
 #include "CodeBase/Dialogue/DialogueStarter.h"
+#include "CodeBase/Hud/HudProxy.h"
 #include "CodeBase/Player/IPlayerHandler.h"
 #include "CodeBase/PlayerTask/PlayerTaskHandler.h"
 #include "CodeBase/PlayerTask/WoodChopping/WoodChoppingTaskComponent.h"
@@ -52,6 +53,7 @@ TEST(Chores, PaintIsMeasuredOnReleaseAndCompletesTheFenceOnce)
 
         PaintFence(game, "/Chore", 0.5f);
         EXPECT_NEAR(std::stof(TextOf("Percent")), 50, 5);
+        EXPECT_FALSE(IsShown("ReachMarker")) << "the strokes are for the boards, near or far";
         EXPECT_FALSE(game.Object("/Done").IsActive());
 
         PaintFence(game, "/Chore");
@@ -112,9 +114,10 @@ TEST(Chores, EachPressBeginsAStrokeOfItsOwn)
     EXPECT_LT(blueAt({-0.7f, 0, 0}), 200);
 }
 
-TEST(Chores, ATapOnALineSaidOverTheFenceIsForTheLineAlone)
+TEST(Chores, WhatIsSaidOverTheFenceTakesTheTapsOnIt)
 {
-    // Ann speaks while the fence is being painted; the card of her line lies over its lowest boards.
+    // The line that gave the chore can still stand over the lowest boards as the work begins, and so does the card of
+    // a dialogue that Ann starts.
     const char* ann = R"({"name": "Ann", "position": [4, 0, 0], "components": {"BoxCollider": {"size": 0.3},
         "InteractiveObject": {}, "AudioSource": {}, "MessageSender": {}, "DialogueStarter": {"container": {
             "type": "DialogueContainer", "nodes": [],
@@ -123,19 +126,22 @@ TEST(Chores, ATapOnALineSaidOverTheFenceIsForTheLineAlone)
         SCOPED_TRACE(phone ? "phone" : "desktop");
         Game game(SceneWith("Fence", "", ann), {.phone = phone});
         ASSERT_TRUE(AwaitChore(game));
+        const Engine::SceneObject& surface = *game.Object("/Chore").Find("Surface");
+        const auto clickOverTheFence = [&](std::string_view name, Engine::Vec2 share) {
+            const Engine::Vec2 pixel = PointOn(name, share);
+            const auto hit = Engine::PhysicsWorld::Current().CastRay(Engine::Camera::Main()->ScreenPointToRay(pixel));
+            ASSERT_TRUE(hit && &hit->collider->Object() == &surface) << name;
+            ClickAt(game, pixel);
+        };
+
+        game.Service<CodeBase::Hud::HudProxy>().DialogueMessageView().ShowMessage("Whitewash it!", 5, "Innkeeper");
+        clickOverTheFence("DialogueMessage", {0.5f, 0.5f});
         game.Get<CodeBase::Dialogue::DialogueStarter>("/Ann").StartDialogue();
         game.Step();
-        const Engine::SceneObject& surface = *game.Object("/Chore").Find("Surface");
-        for (const Engine::Vec2 onTheCard :
-             {PointOn("DialogueView/Card", {0.4f, 0.85f}), PointOn("DialogueView/Next", {0.1f, 0.9f})}) {
-            const auto hit =
-                Engine::PhysicsWorld::Current().CastRay(Engine::Camera::Main()->ScreenPointToRay(onTheCard));
-            ASSERT_TRUE(hit && &hit->collider->Object() == &surface);
-        }
-
-        game.hands.Tap(PointOn("DialogueView/Card", {0.4f, 0.85f}));
-        ClickAt(game, PointOn("DialogueView/Next", {0.1f, 0.9f}));
+        clickOverTheFence("DialogueView/Card", {0.4f, 0.85f});
+        clickOverTheFence("DialogueView/Next", {0.1f, 0.9f});
         game.RunFor(0.2f);
+
         EXPECT_FALSE(IsShown("DialogueView"));
         EXPECT_EQ(PaintedTexels(), 0);
     }
