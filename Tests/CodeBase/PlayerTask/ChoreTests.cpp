@@ -9,6 +9,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/PaintCanvas.h"
 #include "Engine/Rendering/Renderer.h"
@@ -143,6 +144,27 @@ TEST(Chores, WhatIsSaidOverTheFenceTakesTheTapsOnIt)
         game.RunFor(0.2f);
 
         EXPECT_FALSE(IsShown("DialogueView"));
+        EXPECT_EQ(PaintedTexels(), 0);
+    }
+}
+
+TEST(Chores, TheFenceTakesNoStrokeWhileTheChoreIsStillBeingGiven)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        Game game(SceneWith("Fence"), {.phone = phone});
+        const Engine::SceneObject& surface = *game.Object("/Chore").Find("Surface");
+        const Engine::Vec2 middle = Engine::Screen::Size() * 0.5f;
+        const auto isOnTheFence = [&] {
+            const auto hit = Engine::PhysicsWorld::Current().CastRay(Engine::Camera::Main()->ScreenPointToRay(middle));
+            return hit && &hit->collider->Object() == &surface;
+        };
+        // As the view swings over from the one who gives the chore.
+        ASSERT_TRUE(game.RunUntil([&] { return isOnTheFence() || IsAtChore(); }, 20));
+        ASSERT_FALSE(IsAtChore());
+
+        ClickAt(game, middle);
+        ASSERT_TRUE(AwaitChore(game));
         EXPECT_EQ(PaintedTexels(), 0);
     }
 }
