@@ -3,11 +3,12 @@
 #include "Engine/UI/UiRect.h"
 
 namespace CodeBase::Hud {
+namespace {
 
-void ReachMarker::Describe(Engine::Fields& fields)
-{
-    fields.Ranged("duration", duration, 0.1f, 10);
-}
+/// Long enough to read the two words by.
+constexpr float SecondsShown = 1.2f;
+
+} // namespace
 
 void ReachMarker::ShowAt(Engine::Vec2 screenPosition)
 {
@@ -15,12 +16,12 @@ void ReachMarker::ShowAt(Engine::Vec2 screenPosition)
     Object().Get<Engine::UiRect>()->SetAnchoredPosition(area.ScreenToLocal(screenPosition));
     StopRoutines();
     Object().SetActive(true);
-    HideAfter(duration);
+    HideLater();
 }
 
-Engine::Routine ReachMarker::HideAfter(float seconds)
+Engine::Routine ReachMarker::HideLater()
 {
-    co_await Engine::Seconds(seconds);
+    co_await Engine::Seconds(SecondsShown);
     Hide();
 }
 

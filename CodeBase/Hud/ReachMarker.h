@@ -12,11 +12,8 @@ public:
     void Hide() { Object().SetActive(false); }
 
 private:
-    void Describe(Engine::Fields& fields) override;
     void OnCreate() override { Hide(); }
-    Engine::Routine HideAfter(float seconds);
-
-    float duration = 1.2f;
+    Engine::Routine HideLater();
 };
 
 } // namespace CodeBase::Hud
