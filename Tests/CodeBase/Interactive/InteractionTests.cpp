@@ -33,31 +33,45 @@ std::string LeverAt(float distance, std::string_view fields = "")
                        distance, fields);
 }
 
-TEST(Interaction, AClickUsesWhatIsUnderTheCrosshairIfItIsInReachAndEligible)
+TEST(Interaction, AClickOrTapUsesWhatItAimsAtInReachAndAPhoneMarksATapTooFar)
 {
     struct Case {
         const char* name;
         float distance;
         const char* fields;
         bool used;
+        bool tooFar;
     };
     const Case cases[] = {
-        {"in reach", 1.9f, "", true},
-        {"out of reach", 2.1f, "", false},
-        {"inactive", 1, R"("isActive": false)", false},
-        {"closed", 1, R"("isClosed": true)", false},
-        {"inside its sphere", 1, R"("isDynamic": false, "interactionDistance": 1.5)", true},
-        {"outside its sphere", 1, R"("isDynamic": false, "interactionDistance": 0.5)", false},
-        {"dynamic, outside its sphere", 1, R"("interactionDistance": 0.5)", true},
+        {"in reach", 1.9f, "", true, false},
+        {"out of reach", 2.1f, "", false, true},
+        {"inactive", 1, R"("isActive": false)", false, false},
+        {"inactive, out of reach", 3, R"("isActive": false)", false, false},
+        {"closed", 1, R"("isClosed": true)", false, false},
+        {"closed, out of reach", 3, R"("isClosed": true)", false, true},
+        {"inside its sphere", 1, R"("isDynamic": false, "interactionDistance": 1.5)", true, false},
+        {"outside its sphere", 1, R"("isDynamic": false, "interactionDistance": 0.5)", false, false},
+        {"dynamic, outside its sphere", 1, R"("interactionDistance": 0.5)", true, false},
+        {"far off", 16, "", false, false},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        Game game(LeverAt(test.distance, test.fields));
-        const Uses uses(game, "/Lever");
+    for (const bool phone : {false, true}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(fmt::format("{} on a {}", test.name, phone ? "phone" : "desktop"));
+            Game game(LeverAt(test.distance, test.fields), {.phone = phone});
+            const Uses uses(game, "/Lever");
 
-        game.hands.ClickAt({20, 20});
+            // A desktop click aims with the crosshair wherever the pointer is.
+            phone ? game.player.Tap() : game.hands.ClickAt({20, 20});
 
-        EXPECT_EQ(uses.count, test.used ? 1 : 0);
+            EXPECT_EQ(uses.count, test.used ? 1 : 0);
+            EXPECT_EQ(IsShown("ReachMarker"), phone && test.tooFar);
+            if (IsShown("ReachMarker")) {
+                EXPECT_EQ(TextOf("ReachMarker"), "Too far");
+                EXPECT_TRUE(FindShown("ReachMarker")
+                                ->Get<Engine::UiRect>()
+                                ->ContainsScreenPoint(Engine::Screen::Size() * 0.5f));
+            }
+        }
     }
 }
 
@@ -85,39 +99,6 @@ TEST(Interaction, OnAPhoneATapMustBeginAndEndOnTheSameObject)
     game.hands.Tap(onRight);
     EXPECT_EQ(left.count, 1);
     EXPECT_EQ(right.count, 1);
-}
-
-TEST(Interaction, OnAPhoneATapOnSomethingOutOfReachSaysSoWhereItFell)
-{
-    struct Case {
-        const char* name;
-        float distance;
-        const char* fields;
-        bool used;
-        bool marked;
-    };
-    const Case cases[] = {
-        {"in reach", 1.9f, "", true, false},
-        {"out of reach", 3, "", false, true},
-        {"closed, out of reach", 3, R"("isClosed": true)", false, true},
-        {"inactive, out of reach", 3, R"("isActive": false)", false, false},
-        {"far off", 16, "", false, false},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        Game game(LeverAt(test.distance, test.fields), {.phone = true});
-        const Uses uses(game, "/Lever");
-
-        game.player.Tap();
-
-        EXPECT_EQ(uses.count, test.used ? 1 : 0);
-        ASSERT_EQ(IsShown("ReachMarker"), test.marked);
-        if (test.marked) {
-            EXPECT_EQ(TextOf("ReachMarker"), "Too far");
-            EXPECT_TRUE(
-                FindShown("ReachMarker")->Get<Engine::UiRect>()->ContainsScreenPoint(Engine::Screen::Size() * 0.5f));
-        }
-    }
 }
 
 TEST(Interaction, TheMarkOfATapOutOfReachGoesAndTakesNoTapItself)
