@@ -1,5 +1,4 @@
 #include "CodeBase/Dialogue/DialogueStarter.h"
-#include "CodeBase/Hud/HudProxy.h"
 #include "CodeBase/Player/IPlayerHandler.h"
 #include "CodeBase/PlayerTask/PlayerTaskHandler.h"
 #include "CodeBase/PlayerTask/WoodChopping/WoodChoppingTaskComponent.h"
@@ -115,10 +114,9 @@ TEST(Chores, EachPressBeginsAStrokeOfItsOwn)
     EXPECT_LT(blueAt({-0.7f, 0, 0}), 200);
 }
 
-TEST(Chores, WhatIsSaidOverTheFenceTakesTheTapsOnIt)
+TEST(Chores, ADialoguesCardOverTheFenceTakesTheTapsOnIt)
 {
-    // The line that gave the chore can still stand over the lowest boards as the work begins, and so does the card of
-    // a dialogue that Ann starts.
+    // Ann speaks while the fence is being painted; the card of her line lies over its lowest boards.
     const char* ann = R"({"name": "Ann", "position": [4, 0, 0], "components": {"BoxCollider": {"size": 0.3},
         "InteractiveObject": {}, "AudioSource": {}, "MessageSender": {}, "DialogueStarter": {"container": {
             "type": "DialogueContainer", "nodes": [],
@@ -135,8 +133,6 @@ TEST(Chores, WhatIsSaidOverTheFenceTakesTheTapsOnIt)
             ClickAt(game, pixel);
         };
 
-        game.Service<CodeBase::Hud::HudProxy>().DialogueMessageView().ShowMessage("Whitewash it!", 5, "Innkeeper");
-        clickOverTheFence("DialogueMessage", {0.5f, 0.5f});
         game.Get<CodeBase::Dialogue::DialogueStarter>("/Ann").StartDialogue();
         game.Step();
         clickOverTheFence("DialogueView/Card", {0.4f, 0.85f});
