@@ -45,8 +45,8 @@ public:
     /// hand turns as far at any frame rate; while game time stands still, nothing turns.
     Engine::Vec2 LookOverFrame(float deltaTime) const;
 
-    /// Whether a panel takes a press or release there: the joystick, a button, a spoken line. Such a tap is the
-    /// panel's alone and does not reach the world behind it. A locked pointer aims past the panels.
+    /// Whether a panel takes a press or release there: the joystick, a button, the card of a dialogue. Such a tap is
+    /// the panel's alone and does not reach the world behind it. A locked pointer aims past the panels.
     bool IsOnPanel(Engine::Vec2 position) const;
 };
 
