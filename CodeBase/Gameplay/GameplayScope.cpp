@@ -71,7 +71,7 @@ void GameplayScope::Configure(Engine::ContainerBuilder& builder)
     RegisterSceneObjects(builder);
 
     builder.Register<Input::InputSystem>().AsSelf().As<Input::IInputSystem>();
-    builder.Register<Hud::HudProxy>().AsSelf().As<Hud::IHud, ILoadUnit, IConstructed, IManagedUpdate>();
+    builder.Register<Hud::HudProxy>().AsSelf().As<Hud::IHud, ILoadUnit, IConstructed>();
     builder.Register<SharedUI::CloseViewProxy>().AsSelf().As<ILoadUnit>();
     builder.Register<PlayerTask::PlayerTaskHandler>().AsSelf().As<PlayerTask::IPlayerTaskHandler, IConstructed>();
 

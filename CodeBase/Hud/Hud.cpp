@@ -14,6 +14,7 @@ void Hud::Describe(Engine::Fields& fields)
         .Required("collectiblesNotificationView", collectiblesNotificationView)
         .Required("_joystick", _joystick)
         .Required("additionalLifeView", additionalLifeView)
+        .Required("reachMarker", reachMarker)
         .Optional("keyLabels", keyLabels);
 }
 

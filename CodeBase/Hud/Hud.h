@@ -2,6 +2,7 @@
 
 #include "CodeBase/Hud/CollectiblesNotificationView.h"
 #include "CodeBase/Hud/IHud.h"
+#include "CodeBase/Hud/ReachMarker.h"
 #include "CodeBase/Player/UI/UIVirtualJoystick.h"
 
 namespace CodeBase::Hud {
@@ -17,6 +18,7 @@ public:
     class AdditionalLifeView& AdditionalLifeView() const override { return *additionalLifeView; }
     class CollectiblesNotificationView& CollectiblesNotificationView() const { return *collectiblesNotificationView; }
     Player::UI::UIVirtualJoystick& VirtualJoystick() const { return *_joystick; }
+    class ReachMarker& ReachMarker() const { return *reachMarker; }
 
 private:
     void Describe(Engine::Fields& fields) override;
@@ -30,6 +32,7 @@ private:
     Engine::Ref<class CollectiblesNotificationView> collectiblesNotificationView;
     Engine::Ref<Player::UI::UIVirtualJoystick> _joystick;
     Engine::Ref<class AdditionalLifeView> additionalLifeView;
+    Engine::Ref<class ReachMarker> reachMarker;
     /// What names a key, and so means nothing on a phone.
     std::vector<Engine::Ref<Engine::SceneObject>> keyLabels;
 };

@@ -7,6 +7,7 @@
 #include "CodeBase/Player/IPlayerStateHandler.h"
 #include "CodeBase/SharedUI/LoadPanel.h"
 #include "CodeBase/Utility/RuntimeConstants.h"
+#include "Engine/Cameras/CameraSystem.h"
 #include "Engine/Platform/Device.h"
 
 namespace CodeBase::Hud {
@@ -41,13 +42,23 @@ void HudProxy::Construct()
     WinnerView().OnRestart.Subscribe(this, [this] { OnRestart(); });
     AdditionalLifeView().OnUserChoice.Subscribe(this, [this](bool choice) { OnAdditionalLife(choice); });
     _hud->VirtualJoystick().SetPlayerMovement(_playerMovement);
+    _interactiveSystem.OnOutOfReach.Subscribe(this, &HudProxy::ShowOutOfReach);
+    // Asked once the view has turned and moved in the frame, so that the answer is drawn with the view it is about.
+    Engine::CameraSystem::Current().OnViewPlaced.Subscribe(this, &HudProxy::RefreshCrosshair);
 }
 
-void HudProxy::Tick(float)
+void HudProxy::RefreshCrosshair()
 {
     // One ray a frame, and only while the crosshair is there to show its answer.
     if (MobileInput().IsCrosshairShown())
         MobileInput().SetCrosshairReady(_interactiveSystem.IsUsableInAim());
+}
+
+void HudProxy::ShowOutOfReach(Engine::Vec2 tapPosition)
+{
+    // Only in play: a chore, a dialogue or a puzzle takes the taps on it for itself, however far its parts are.
+    if (MobileInput().Object().IsActiveInHierarchy())
+        _hud->ReachMarker().ShowAt(tapPosition);
 }
 
 void HudProxy::Hide()
@@ -59,6 +70,7 @@ void HudProxy::Hide()
     HintView().Hide();
     HintView().HideSpecialRewardBtn();
     WinnerView().Hide();
+    _hud->ReachMarker().Hide();
 }
 
 void HudProxy::UiStateChanged(bool inUiState)

@@ -3,7 +3,6 @@
 #include "CodeBase/Hud/IHud.h"
 #include "CodeBase/ResourceManagement/Loading/ILoadUnit.h"
 #include "CodeBase/Utility/Interfaces/IConstructed.h"
-#include "CodeBase/Utility/Interfaces/IManagedUpdate.h"
 
 namespace CodeBase::Collectibles {
 class ICollectibleSystem;
@@ -27,11 +26,7 @@ namespace CodeBase::Hud {
 class Hud;
 
 /// Loads the HUD, wires it to the player and hands out its panels.
-class HudProxy : public Engine::Owner,
-                 public IHud,
-                 public ResourceManagement::ILoadUnit,
-                 public Utility::IConstructed,
-                 public Utility::IManagedUpdate {
+class HudProxy : public Engine::Owner, public IHud, public ResourceManagement::ILoadUnit, public Utility::IConstructed {
 public:
     Engine::Event<> OnRestart;
     Engine::Event<> OnMainMenu;
@@ -44,8 +39,6 @@ public:
 
     Engine::Task<> Load() override;
     void Construct() override;
-    /// Keeps the crosshair telling whether a click would use what it is on.
-    void Tick(float deltaTime) override;
 
     class MobileInput& MobileInput() const override;
     class MessageView& DialogueMessageView() const override;
@@ -59,6 +52,10 @@ public:
 
 private:
     void UiStateChanged(bool inUiState);
+    /// Keeps the crosshair telling whether a click would use what it is on.
+    void RefreshCrosshair();
+    /// Where a tap fell on a phone that would have used something from nearer.
+    void ShowOutOfReach(Engine::Vec2 tapPosition);
 
     Input::IInputSystem& _inputSystem;
     Collectibles::ICollectibleSystem& _collectibleSystem;

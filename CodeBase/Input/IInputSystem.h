@@ -44,6 +44,10 @@ public:
     /// the frame. Travel counts as a frame of 60 a second, however long this one was, so that the same sweep of the
     /// hand turns as far at any frame rate; while game time stands still, nothing turns.
     Engine::Vec2 LookOverFrame(float deltaTime) const;
+
+    /// Whether a panel takes a press or release there: the joystick, a button, the card of a dialogue. Such a tap is
+    /// the panel's alone and does not reach the world behind it. A locked pointer aims past the panels.
+    bool IsOnPanel(Engine::Vec2 position) const;
 };
 
 } // namespace CodeBase::Input

@@ -1,8 +1,7 @@
 #pragma once
 
-namespace Engine {
-class Owner;
-}
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Math.h"
 
 namespace CodeBase::Interactive {
 
@@ -12,6 +11,9 @@ class IInteractiveObject;
 class IInteractiveSystem {
 public:
     virtual ~IInteractiveSystem() = default;
+
+    /// A tap on a phone lifted off something that it would have used from nearer, with the finger's position.
+    Engine::Event<Engine::Vec2> OnOutOfReach;
 
     /// Switches all interaction on or off. The last call wins.
     virtual void SetActive(bool state) = 0;

@@ -5,11 +5,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsWorld.h"
-#include "Engine/Platform/Cursor.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/UI/UiSystem.h"
 
 namespace CodeBase::Interactive {
 namespace {
@@ -18,15 +16,15 @@ constexpr float Reach = 2;
 constexpr float NearDistance = 0.1f;
 constexpr float FarDistance = 15;
 constexpr int NearBand = 0;
-
-/// A press on the joystick or a button is not meant for the door behind it.
-bool IsOnPanel(Engine::Vec2 position)
-{
-    const bool pointerIsFree = Engine::Device::IsMobile() || !Engine::Cursor::IsLocked();
-    return pointerIsFree && Engine::UiSystem::Current().Screens().ObjectAt(position);
-}
+/// How far a tap is still taken as meant for a thing, so that the player can be told that it is out of reach.
+constexpr float SightDistance = FarDistance;
 
 } // namespace
+
+bool InteractiveSystem::Aim::IsInReach() const
+{
+    return object && distance <= Reach;
+}
 
 InteractiveSystem::InteractiveSystem(Input::IInputSystem& inputSystem, Player::IMainCamera& mainCamera,
                                      const Engine::RefList<InteractiveObject>& interactiveObjects)
@@ -75,15 +73,28 @@ void InteractiveSystem::StateChanged(Engine::DistanceBands::Change change)
 
 void InteractiveSystem::HandleStartInteraction(Engine::Vec2 position)
 {
-    if (Engine::Device::IsMobile())
-        _interactiveObject = IsOnPanel(position) ? nullptr : Pick(position);
+    if (!Engine::Device::IsMobile())
+        return;
+    const Aim aim = _inputSystem.IsOnPanel(position) ? Aim{} : Pick(position);
+    _interactiveObject = aim.IsInReach() ? aim.object : nullptr;
+    _seenAtPress = aim.object;
 }
 
 void InteractiveSystem::HandleEndInteraction(Engine::Vec2 position)
 {
-    IInteractiveObject* object = Target(position);
-    if (object && (!Engine::Device::IsMobile() || _interactiveObject == object))
-        object->Interact();
+    const Aim aim = AimAt(position);
+    if (!Engine::Device::IsMobile()) {
+        if (aim.IsInReach())
+            aim.object->Interact();
+        return;
+    }
+    // A finger must come down and lift off on the same thing; one that slid onto it was turning the view.
+    if (!aim.object || aim.object != _seenAtPress)
+        return;
+    if (!aim.IsInReach())
+        OnOutOfReach(position);
+    else if (aim.object == _interactiveObject)
+        aim.object->Interact();
 }
 
 bool InteractiveSystem::IsUsableInAim() const
@@ -93,17 +104,27 @@ bool InteractiveSystem::IsUsableInAim() const
 
 IInteractiveObject* InteractiveSystem::Target(Engine::Vec2 position) const
 {
-    if (!_isActive || _suspensions.Any() || IsOnPanel(position))
-        return nullptr;
-    const bool aimsWithPointer = Engine::Device::IsMobile() || _cursorState;
-    IInteractiveObject* object = Pick(aimsWithPointer ? position : Engine::Screen::Size() * 0.5f);
-    return object && IsEligible(*object) ? object : nullptr;
+    const Aim aim = AimAt(position);
+    return aim.IsInReach() ? aim.object : nullptr;
 }
 
-IInteractiveObject* InteractiveSystem::Pick(Engine::Vec2 position) const
+InteractiveSystem::Aim InteractiveSystem::AimAt(Engine::Vec2 position) const
 {
-    const auto hit = Engine::PhysicsWorld::Current().CastRay(_mainCamera.Camera().ScreenPointToRay(position), Reach);
-    return hit ? hit->collider->Object().GetInParents<IInteractiveObject>() : nullptr;
+    if (!_isActive || _suspensions.Any() || _inputSystem.IsOnPanel(position))
+        return {};
+    const bool aimsWithPointer = Engine::Device::IsMobile() || _cursorState;
+    const Aim aim = Pick(aimsWithPointer ? position : Engine::Screen::Size() * 0.5f);
+    return aim.object && IsEligible(*aim.object) ? aim : Aim{};
+}
+
+InteractiveSystem::Aim InteractiveSystem::Pick(Engine::Vec2 position) const
+{
+    // One ray for both questions: the first hit within reach is the first hit of the longer ray too.
+    const auto hit =
+        Engine::PhysicsWorld::Current().CastRay(_mainCamera.Camera().ScreenPointToRay(position), SightDistance);
+    if (!hit)
+        return {};
+    return {hit->collider->Object().GetInParents<IInteractiveObject>(), hit->distance};
 }
 
 bool InteractiveSystem::IsEligible(const IInteractiveObject& object) const

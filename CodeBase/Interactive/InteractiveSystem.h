@@ -36,12 +36,22 @@ public:
     bool IsUsableInAim() const override;
 
 private:
+    /// What a ray through a point of the screen hits first, if that is something to use, however far.
+    struct Aim {
+        IInteractiveObject* object = nullptr;
+        float distance = 0;
+
+        bool IsInReach() const;
+    };
+
     void StateChanged(Engine::DistanceBands::Change change);
     void HandleStartInteraction(Engine::Vec2 position);
     void HandleEndInteraction(Engine::Vec2 position);
     /// What a release at that position would use, the finger's press aside.
     IInteractiveObject* Target(Engine::Vec2 position) const;
-    IInteractiveObject* Pick(Engine::Vec2 position) const;
+    /// What a release there aims at, if interaction is on and no panel takes it.
+    Aim AimAt(Engine::Vec2 position) const;
+    Aim Pick(Engine::Vec2 position) const;
     bool IsEligible(const IInteractiveObject& object) const;
 
     Input::IInputSystem& _inputSystem;
@@ -51,8 +61,10 @@ private:
     /// Those whose sphere the camera is in.
     Engine::RefList<IInteractiveObject> _currentObjects;
     Engine::RefList<IInteractiveObject> _dynamicObjects;
-    /// What the finger came down on.
+    /// What the finger came down on, within reach.
     Engine::Ref<IInteractiveObject> _interactiveObject;
+    /// The same however far, so that a tap beyond reach can be told from a swipe that ends on something.
+    Engine::Ref<IInteractiveObject> _seenAtPress;
     Utility::Holds _suspensions;
     bool _isActive = true;
     bool _cursorState = false;

@@ -30,7 +30,7 @@ void RegisterPlayerTypes(Engine::TypeCatalog& catalog)
     catalog.Add<Player::Camera::CameraHandler, Player::Camera::CameraRotationFix, Player::Camera::ObjectSocket,
                 Player::Camera::RenderTextureCamera>();
     catalog.Add<Hud::Hud, Hud::AdditionalLifeView, Hud::CollectiblesNotificationView, Hud::HintView, Hud::MessageView,
-                Hud::MobileInput, Hud::WinnerView>();
+                Hud::MobileInput, Hud::ReachMarker, Hud::WinnerView>();
     catalog.Add<Interactive::InteractiveObject, Interactive::InteractiveRegistrar,
                 Interactive::Components::DisableAfterInteractionComponent,
                 Interactive::Components::InteractiveObjectEvent, Interactive::Components::MultiInteractionTracker>();

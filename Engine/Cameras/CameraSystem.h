@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Ambient.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 
 #include <vector>
@@ -28,6 +29,10 @@ public:
         Ref<VirtualCamera> _camera;
         float _blendTime;
     };
+
+    /// Raised by the host once the cameras have moved in this frame and the distances to them are measured: the
+    /// time to ask what they see, so that the answer is drawn with the view it belongs to.
+    Event<> OnViewPlaced;
 
     /// Null if there is none.
     VirtualCamera* Live() const;

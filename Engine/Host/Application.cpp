@@ -149,10 +149,11 @@ void Application::Frame(float seconds)
     systems.timelines.Update();
     systems.animation.Update();
 
-    // 8. Callbacks after the updates, then virtual cameras and distance bands.
+    // 8. Callbacks after the updates, then virtual cameras and distance bands, then what asks about the new view.
     systems.world.RunAfterUpdates();
     systems.cameras.Update();
     systems.rendering.OnMeasureDistances();
+    Guarded(systems.cameras.OnViewPlaced);
 
     // 9. Drawing and sound, then end-of-frame waits.
     Draw();

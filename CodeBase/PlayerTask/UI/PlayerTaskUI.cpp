@@ -30,6 +30,11 @@ void PlayerTaskUI::SetProgress(float percent)
     bar->SetFillAmount(percent);
 }
 
+bool PlayerTaskUI::AreControlsShown() const
+{
+    return closeBtn->Object().IsActiveInHierarchy();
+}
+
 void PlayerTaskUI::Describe(Engine::Fields& fields)
 {
     UiPanel::Describe(fields);

@@ -18,6 +18,8 @@ public:
 
     /// From 0 to 1.
     void SetProgress(float percent);
+    /// Whether the chore's controls are on screen: only once whoever gives it has had their say.
+    bool AreControlsShown() const;
 
 private:
     void Describe(Engine::Fields& fields) override;

@@ -6,6 +6,11 @@
 #include "CodeBase/Player/IPlayerStateHandler.h"
 #include "Engine/Host/Options.h"
 #include "Engine/Localization/LocalizedString.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/UI/UiImage.h"
 #include "Engine/UI/UiNode.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/Widgets.h"
@@ -142,6 +147,29 @@ TEST(Hud, TheHintsWordsStayClearOfTheAdBreakCountdownTheButtonsAndTheMiddleOfThe
     }
 }
 
+TEST(Hud, TheCrosshairAnswersForTheViewThatItIsDrawnOver)
+{
+    // Swept across a lever in reach, a little in every frame: whenever the ring shows, a click would use what it is on.
+    Game game(R"([{"name": "Lever", "position": [0, 1.6, 1.5],
+        "components": {"BoxCollider": {"size": 0.2}, "InteractiveObject": {}}}])");
+    const Engine::UiImage& ring = *FindShown("Crosshair")->Get<Engine::UiImage>();
+    const Engine::SceneObject& lever = game.Object("/Lever");
+    game.player.LookAt(Engine::Vec3(-0.6f, 1.6f, 1.5f));
+    game.RunFor(0.5f);
+    const Engine::Color idle = ring.Color();
+
+    int framesOnLever = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        game.hands.MoveMouseBy({4, 0});
+        const Engine::Ray ray = Engine::Camera::Main()->ScreenPointToRay(Engine::Screen::Size() * 0.5f);
+        const auto hit = Engine::PhysicsWorld::Current().CastRay(ray, 2);
+        const bool isOnLever = hit && &hit->collider->Object() == &lever;
+        EXPECT_EQ(ring.Color() != idle, isOnLever) << "frame " << frame;
+        framesOnLever += isOnLever;
+    }
+    EXPECT_GT(framesOnLever, 0);
+}
+
 TEST(Hud, EveryTextFitsInEveryLanguage)
 {
     Game game("[]");
@@ -151,6 +179,7 @@ TEST(Hud, EveryTextFitsInEveryLanguage)
     hud.AdditionalLifeView().Show();
     hud.WinnerView().Show();
     game.Object("/HUD/SafeArea/Collected").SetActive(true);
+    game.Object("/HUD/SafeArea/ReachMarker").SetActive(true);
     game.RunFor(2.1f);
 
     Engine::Localization& localization = Engine::Localization::Current();

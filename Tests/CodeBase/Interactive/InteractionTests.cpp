@@ -1,6 +1,8 @@
 #include "CodeBase/Interactive/InteractiveObject.h"
 #include "CodeBase/Player/IPlayerStateHandler.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/UI/UiRect.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/SceneText.h"
 #include "Tests/Support/Widgets.h"
@@ -24,34 +26,52 @@ public:
     int count = 0;
 };
 
-TEST(Interaction, AClickUsesWhatIsUnderTheCrosshairIfItIsInReachAndEligible)
+std::string LeverAt(float distance, std::string_view fields = "")
+{
+    return fmt::format(R"([{{"name": "Lever", "position": [0, 1.6, {}], "components": {{"InteractiveObject": {{{}}}}},
+        "children": [{{"components": {{"BoxCollider": {{"size": [0.2, 0.2, 0.02]}}}}}}]}}])",
+                       distance, fields);
+}
+
+TEST(Interaction, AClickOrTapUsesWhatItAimsAtInReachAndAPhoneMarksATapTooFar)
 {
     struct Case {
         const char* name;
         float distance;
         const char* fields;
         bool used;
+        bool tooFar;
     };
     const Case cases[] = {
-        {"in reach", 1.9f, "", true},
-        {"out of reach", 2.1f, "", false},
-        {"inactive", 1, R"("isActive": false)", false},
-        {"closed", 1, R"("isClosed": true)", false},
-        {"inside its sphere", 1, R"("isDynamic": false, "interactionDistance": 1.5)", true},
-        {"outside its sphere", 1, R"("isDynamic": false, "interactionDistance": 0.5)", false},
-        {"dynamic, outside its sphere", 1, R"("interactionDistance": 0.5)", true},
+        {"in reach", 1.9f, "", true, false},
+        {"out of reach", 2.1f, "", false, true},
+        {"inactive", 1, R"("isActive": false)", false, false},
+        {"inactive, out of reach", 3, R"("isActive": false)", false, false},
+        {"closed", 1, R"("isClosed": true)", false, false},
+        {"closed, out of reach", 3, R"("isClosed": true)", false, true},
+        {"inside its sphere", 1, R"("isDynamic": false, "interactionDistance": 1.5)", true, false},
+        {"outside its sphere", 1, R"("isDynamic": false, "interactionDistance": 0.5)", false, false},
+        {"dynamic, outside its sphere", 1, R"("interactionDistance": 0.5)", true, false},
+        {"far off", 16, "", false, false},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        Game game(
-            fmt::format(R"([{{"name": "Lever", "position": [0, 1.6, {}], "components": {{"InteractiveObject": {{{}}}}},
-            "children": [{{"components": {{"BoxCollider": {{"size": [0.2, 0.2, 0.02]}}}}}}]}}])",
-                        test.distance, test.fields));
-        const Uses uses(game, "/Lever");
+    for (const bool phone : {false, true}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(fmt::format("{} on a {}", test.name, phone ? "phone" : "desktop"));
+            Game game(LeverAt(test.distance, test.fields), {.phone = phone});
+            const Uses uses(game, "/Lever");
 
-        game.hands.ClickAt({20, 20});
+            // A desktop click aims with the crosshair wherever the pointer is.
+            phone ? game.player.Tap() : game.hands.ClickAt({20, 20});
 
-        EXPECT_EQ(uses.count, test.used ? 1 : 0);
+            EXPECT_EQ(uses.count, test.used ? 1 : 0);
+            EXPECT_EQ(IsShown("ReachMarker"), phone && test.tooFar);
+            if (IsShown("ReachMarker")) {
+                EXPECT_EQ(TextOf("ReachMarker"), "Too far");
+                EXPECT_TRUE(FindShown("ReachMarker")
+                                ->Get<Engine::UiRect>()
+                                ->ContainsScreenPoint(Engine::Screen::Size() * 0.5f));
+            }
+        }
     }
 }
 
@@ -79,6 +99,32 @@ TEST(Interaction, OnAPhoneATapMustBeginAndEndOnTheSameObject)
     game.hands.Tap(onRight);
     EXPECT_EQ(left.count, 1);
     EXPECT_EQ(right.count, 1);
+}
+
+TEST(Interaction, TheMarkOfATapOutOfReachGoesAndTakesNoTapItself)
+{
+    Game game(LeverAt(3), {.phone = true});
+    const Uses uses(game, "/Lever");
+    auto& state = game.Service<CodeBase::Player::IPlayerStateHandler>();
+
+    // A finger that slides onto the lever was turning the view, and in a chore or a puzzle a tap is for that.
+    state.SetUiState(true);
+    game.hands.TouchDown(0, {640, 650});
+    game.hands.TouchMove(0, Engine::Screen::Size() * 0.5f);
+    game.hands.TouchUp(0);
+    game.player.Tap();
+    state.SetUiState(false);
+    EXPECT_FALSE(IsShown("ReachMarker"));
+
+    game.player.Tap();
+    EXPECT_TRUE(IsShown("ReachMarker"));
+    game.RunFor(1.5f);
+    EXPECT_FALSE(IsShown("ReachMarker"));
+
+    game.player.Tap();
+    game.Get<InteractiveObject>("/Lever").Object().SetPosition({0, 1.6f, 1.5f});
+    game.player.Tap();
+    EXPECT_EQ(uses.count, 1);
 }
 
 TEST(Interaction, ThePhonesControlsDoNotUseWhatIsBehindThem)

@@ -1,3 +1,4 @@
+#include "CodeBase/Dialogue/DialogueStarter.h"
 #include "CodeBase/Player/IPlayerHandler.h"
 #include "CodeBase/PlayerTask/PlayerTaskHandler.h"
 #include "CodeBase/PlayerTask/WoodChopping/WoodChoppingTaskComponent.h"
@@ -7,6 +8,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/PaintCanvas.h"
 #include "Engine/Rendering/Renderer.h"
@@ -17,18 +19,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Tests {
 namespace {
 
 using namespace CodeBase::PlayerTask;
 
-/// One chore, which switches "/Done" on when it is completed.
-std::string SceneWith(std::string_view chore, std::string_view components = "")
+/// One chore, which switches "/Done" on when it is completed, and whatever else is listed.
+std::string SceneWith(std::string_view chore, std::string_view components = "", std::string_view others = "")
 {
-    return fmt::format(R"([{{"name": "Done", "active": false}},
+    return fmt::format(R"([{{"name": "Done", "active": false}}, {}
         {{"name": "Chore", "template": "Chores/{}", "position": [0, 0.15, 5], "components": {{{}}},
           "arguments": {{"onCompleted": [{{"target": "/Done", "call": "SetActive", "with": true}}]}}}}])",
-                       chore, components);
+                       others, chore, components);
+}
+
+int PaintedTexels()
+{
+    const Engine::Image paint =
+        Engine::AssetLibrary::Current().Load<Engine::PaintCanvas>("Chores/Paint/Canvas")->ReadPixels();
+    return static_cast<int>(std::ranges::count_if(paint.pixels, [](const auto& pixel) { return pixel.b > 200; }));
 }
 
 TEST(Chores, PaintIsMeasuredOnReleaseAndCompletesTheFenceOnce)
@@ -42,6 +53,7 @@ TEST(Chores, PaintIsMeasuredOnReleaseAndCompletesTheFenceOnce)
 
         PaintFence(game, "/Chore", 0.5f);
         EXPECT_NEAR(std::stof(TextOf("Percent")), 50, 5);
+        EXPECT_FALSE(IsShown("ReachMarker")) << "the strokes are for the boards, near or far";
         EXPECT_FALSE(game.Object("/Done").IsActive());
 
         PaintFence(game, "/Chore");
@@ -100,6 +112,57 @@ TEST(Chores, EachPressBeginsAStrokeOfItsOwn)
     EXPECT_GT(blueAt({-0.7f, -0.4f, 0}), 200);
     // Between the end of one row and the start of the next, the boards stay bare.
     EXPECT_LT(blueAt({-0.7f, 0, 0}), 200);
+}
+
+TEST(Chores, ADialoguesCardOverTheFenceTakesTheTapsOnIt)
+{
+    // Ann speaks while the fence is being painted; the card of her line lies over its lowest boards.
+    const char* ann = R"({"name": "Ann", "position": [4, 0, 0], "components": {"BoxCollider": {"size": 0.3},
+        "InteractiveObject": {}, "AudioSource": {}, "MessageSender": {}, "DialogueStarter": {"container": {
+            "type": "DialogueContainer", "nodes": [],
+            "startNode": {"dialogueNodeID": 1, "table": "Lines", "key": 1, "actorKey": 9, "childrenId": []}}}}},)";
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        Game game(SceneWith("Fence", "", ann), {.phone = phone});
+        ASSERT_TRUE(AwaitChore(game));
+        const Engine::SceneObject& surface = *game.Object("/Chore").Find("Surface");
+        const auto clickOverTheFence = [&](std::string_view name, Engine::Vec2 share) {
+            const Engine::Vec2 pixel = PointOn(name, share);
+            const auto hit = Engine::PhysicsWorld::Current().CastRay(Engine::Camera::Main()->ScreenPointToRay(pixel));
+            ASSERT_TRUE(hit && &hit->collider->Object() == &surface) << name;
+            ClickAt(game, pixel);
+        };
+
+        game.Get<CodeBase::Dialogue::DialogueStarter>("/Ann").StartDialogue();
+        game.Step();
+        clickOverTheFence("DialogueView/Card", {0.4f, 0.85f});
+        clickOverTheFence("DialogueView/Next", {0.1f, 0.9f});
+        game.RunFor(0.2f);
+
+        EXPECT_FALSE(IsShown("DialogueView"));
+        EXPECT_EQ(PaintedTexels(), 0);
+    }
+}
+
+TEST(Chores, TheFenceTakesNoStrokeWhileTheChoreIsStillBeingGiven)
+{
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        Game game(SceneWith("Fence"), {.phone = phone});
+        const Engine::SceneObject& surface = *game.Object("/Chore").Find("Surface");
+        const Engine::Vec2 middle = Engine::Screen::Size() * 0.5f;
+        const auto isOnTheFence = [&] {
+            const auto hit = Engine::PhysicsWorld::Current().CastRay(Engine::Camera::Main()->ScreenPointToRay(middle));
+            return hit && &hit->collider->Object() == &surface;
+        };
+        // As the view swings over from the one who gives the chore.
+        ASSERT_TRUE(game.RunUntil([&] { return isOnTheFence() || IsAtChore(); }, 20));
+        ASSERT_FALSE(IsAtChore());
+
+        ClickAt(game, middle);
+        ASSERT_TRUE(AwaitChore(game));
+        EXPECT_EQ(PaintedTexels(), 0);
+    }
 }
 
 TEST(Chores, WeedsStayGoneWhenTheChoreIsLeftAndTakenUpAgain)
