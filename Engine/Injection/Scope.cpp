@@ -24,6 +24,8 @@ Container& Scope::Services()
 void Scope::Describe(Fields& fields)
 {
     fields.Optional("parent", parent)
+        .About("the class name of a scope that is alive when this one is created, such as one in the start-up scene; "
+               "a scene whose scope cannot find it is not loaded")
         .Rule("parent", "names no kind of scope", [this] { return parent.empty() || IsKindOfScope(parent); })
         .Optional("injected", injected);
 }
