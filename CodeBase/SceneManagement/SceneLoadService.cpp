@@ -24,7 +24,7 @@ SceneLoadService::SceneLoadService(ResourceManagement::ILoadingService& loadingS
 {
     if (SceneFailureView* failureView = _loadingScreen.FailureView()) {
         failureView->OnBack.Subscribe(this, &SceneLoadService::GoBack);
-        failureView->OnQuit.Subscribe(this, [] { Engine::Device::Quit(ExitStatusAfterFailure); });
+        failureView->OnQuit.Subscribe(this, [] { Engine::Device::Quit(); });
     }
 }
 
@@ -78,7 +78,10 @@ void SceneLoadService::GiveUp(const std::exception& fault)
 {
     Engine::Log::Exception(fault);
     _cursorProvider.ShowCursor();
-    _loadingScreen.ShowFailure(fault.what(), CanGoBack());
+    const bool canGoBack = CanGoBack();
+    if (!canGoBack)
+        Engine::Device::SetExitStatus(ExitStatusAfterFailure);
+    _loadingScreen.ShowFailure(fault.what(), canGoBack);
     // Whatever got into the world would go on playing and listening behind the overlay. At start-up nothing of ours
     // is there: the start-up scene holds the root.
     if (_currentScene)

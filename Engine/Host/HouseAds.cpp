@@ -42,7 +42,7 @@ void HouseAds::OnCreate()
     _standardBannerSize = banner->SizeDelta();
     _nextTip = static_cast<std::size_t>(Random::EffectsStream().Next(static_cast<int>(tips.size())));
     closeButton->OnClick.Subscribe(this, [this] { Close(false); });
-    UiSystem::Current().OnCancel.Subscribe(this, [this] { Close(false); });
+    UiSystem::Current().OnCardCancel.Subscribe(this, [this] { Close(false); });
     card->SetActive(false);
     ShowBanner({});
 }

@@ -1,9 +1,18 @@
 #include "Engine/Injection/Scope.h"
 
+#include "Engine/Assets/TypeCatalog.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeName.h"
 
 namespace Engine {
+namespace {
+
+bool IsKindOfScope(std::string_view className)
+{
+    return dynamic_cast<Scope*>(TypeCatalog::Current().Create(className).get()) != nullptr;
+}
+
+} // namespace
 
 Container& Scope::Services()
 {
@@ -14,7 +23,11 @@ Container& Scope::Services()
 
 void Scope::Describe(Fields& fields)
 {
-    fields.Optional("parent", parent).Optional("injected", injected);
+    fields.Optional("parent", parent)
+        .About("the class name of a scope that is alive when this one is created, such as one in the start-up scene; "
+               "a scene whose scope cannot find it is not loaded")
+        .Rule("parent", "names no kind of scope", [this] { return parent.empty() || IsKindOfScope(parent); })
+        .Optional("injected", injected);
 }
 
 void Scope::OnCreate()

@@ -25,14 +25,13 @@ public:
     /// The code of the language that the player has set the system to, such as "de"; it may be empty.
     static std::string SystemLanguage();
 
-    /// The application ends after this frame. Of several requests, the highest status wins.
-    static void Quit(int exitStatus = 0)
-    {
-        Current()._quitRequested = true;
-        Current()._exitStatus = std::max(Current()._exitStatus, exitStatus);
-    }
+    /// The application ends after this frame.
+    static void Quit() { Current()._quitRequested = true; }
     static bool QuitRequested() { return Current()._quitRequested; }
-    /// What the program ends with, unless it has more to report: 0 until a quit asks for another.
+    /// However the application ends from now on, by a quit or by closing its window, it ends with at least this
+    /// status. Of several, the highest wins.
+    static void SetExitStatus(int exitStatus) { Current()._exitStatus = std::max(Current()._exitStatus, exitStatus); }
+    /// What the program ends with, unless it has more to report: 0 until a status is set.
     static int ExitStatus() { return Current()._exitStatus; }
 
 private:

@@ -35,7 +35,7 @@ Task<> Component::CallLater(std::string name, float seconds)
 void Component::Create()
 {
     if (!std::exchange(_created, true))
-        Guarded([this] { OnCreate(); });
+        World::Current().Guard(*this, [this] { OnCreate(); });
 }
 
 void Component::UpdateRunning()
@@ -45,7 +45,7 @@ void Component::UpdateRunning()
         return;
     if (running)
         World::Current().Enlist(*this);
-    Guarded([this, running] { running ? OnSwitchedOn() : OnSwitchedOff(); });
+    World::Current().Guard(*this, [this, running] { running ? OnSwitchedOn() : OnSwitchedOff(); });
 }
 
 void Component::Dismantle()

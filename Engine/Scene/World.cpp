@@ -4,6 +4,7 @@
 #include "Engine/Assets/Project.h"
 #include "Engine/Assets/TypeCatalog.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/TypeName.h"
 #include "Engine/Scene/SceneBuilder.h"
 #include "Engine/Scene/StartEvent.h"
 
@@ -42,7 +43,16 @@ void World::LoadSceneNow(std::string_view key)
     std::vector<SceneObject*> trees;
     for (auto& root : roots)
         trees.push_back(&Place(std::move(root), nullptr));
-    BringToLife(trees);
+    const std::vector<std::string> faults = BringSceneToLife(trees);
+    if (faults.empty())
+        return;
+
+    // Without what failed, the rest would play on broken: a scope that is not built has no entry point to start.
+    for (auto fault = faults.begin() + 1; fault != faults.end(); ++fault)
+        Log::Error("{}: {}", scene->File(), *fault);
+    DestroyRoots(false);
+    _sceneKey.clear();
+    throw DataError(fmt::format("{}: {}", scene->File(), faults.front()));
 }
 
 int World::SceneIndex() const
@@ -137,6 +147,33 @@ void World::BringToLife(const std::vector<SceneObject*>& trees)
             if (component)
                 (*component.*step)();
         }
+    }
+}
+
+std::vector<std::string> World::BringSceneToLife(const std::vector<SceneObject*>& trees)
+{
+    _sceneFaults.emplace();
+    try {
+        BringToLife(trees);
+    } catch (...) {
+        _sceneFaults.reset();
+        throw;
+    }
+    return *std::exchange(_sceneFaults, std::nullopt);
+}
+
+void World::Guard(const Component& component, const std::function<void()>& callback)
+{
+    if (!_sceneFaults) {
+        Guarded(callback);
+        return;
+    }
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        const std::string& label = component.Label();
+        _sceneFaults->push_back(fmt::format("{}: {}: {}", component.Object().Path(),
+                                            label.empty() ? TypeName(typeid(component)) : label, error.what()));
     }
 }
 

@@ -4,6 +4,9 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Template.h"
 
+#include <functional>
+#include <optional>
+
 namespace Engine {
 
 class TypeCatalog;
@@ -13,10 +16,13 @@ class World : public Ambient<World> {
 public:
     ~World();
 
-    /// Replaces the scene, on a later frame. A scene that cannot be built leaves the old one in place.
+    /// Replaces the scene, on a later frame, as `LoadSceneNow` does.
     Task<> LoadScene(std::string key);
     /// The same for an entry of the project's build list.
     Task<> LoadScene(int buildIndex);
+    /// A scene whose data does not read leaves the old one in place. One whose objects throw while they are created
+    /// or first switched on is taken down again, so that only the kept objects are left, and its first fault is
+    /// thrown as a `DataError`; the others are logged.
     void LoadSceneNow(std::string_view key);
     const std::string& SceneKey() const { return _sceneKey; }
     /// The scene's place in the build list, or -1.
@@ -75,6 +81,10 @@ private:
     [[noreturn]] static void ThrowMissingComponent(const Template& objectTemplate, const std::type_info& type);
     SceneObject& Place(std::unique_ptr<SceneObject> object, SceneObject* parent);
     void BringToLife(const std::vector<SceneObject*>& trees);
+    /// Brings the scene's trees to life, and gives what went wrong, first fault first.
+    std::vector<std::string> BringSceneToLife(const std::vector<SceneObject*>& trees);
+    /// Runs a callback of the component. A fault is logged, or kept while a scene is being brought to life.
+    void Guard(const Component& component, const std::function<void()>& callback);
     void DestroyRoots(bool keptOnesToo);
     void Enlist(Component& component);
     void Run(Components& components, Component::Hook hook, void (Component::*callback)());
@@ -84,6 +94,8 @@ private:
     SceneObject::List _destroyed;
     bool (*_mayRun)(const Component&) = nullptr;
     std::string _sceneKey;
+    /// Set while a scene is brought to life.
+    std::optional<std::vector<std::string>> _sceneFaults;
     std::uint64_t _treeVersion = 0;
     Components _starting;
     Components _stepping;

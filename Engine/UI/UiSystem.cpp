@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Input/InputDevices.h"
+#include "Engine/Platform/AdManager.h"
 #include "Engine/Platform/Cursor.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Scene/World.h"
@@ -29,11 +30,13 @@ void UiSystem::Update()
         _hovered = nullptr;
         return;
     }
+    // Taken before the pointers are routed, so the press that closes the card is still its own.
+    const bool underCard = AdManager::Current().IsCardUp();
     RoutePointers();
     _navigator.Update(_actions);
     FollowMouse();
     if (_actions.Canceled())
-        OnCancel();
+        (underCard ? OnCardCancel : OnCancel)();
 }
 
 void UiSystem::PlaySound(const AssetPtr<AudioClip>& sound)

@@ -22,6 +22,8 @@ public:
 
     /// The player has pressed Cancel while the pointer is free.
     Event<> OnCancel;
+    /// The same while an ad card is up: the press is the card's alone, and what lies under it hears nothing.
+    Event<> OnCardCancel;
 
     /// Raises this frame's pointer events, then moves the focus.
     void Update();

@@ -33,11 +33,11 @@ public:
         return RunUntil([] { return IsShown("Play") && !IsShown("LoadingScreen"); });
     }
 
-    /// Play, and past the ad that comes before the day.
-    [[nodiscard]] bool PlayUntilTheFailureShows()
+    /// Play, and past the ad that comes before the day unless it is to stay up.
+    [[nodiscard]] bool PlayUntilTheFailureShows(bool closeTheCard = true)
     {
         Click(*this, "Play");
-        if (Engine::AdManager::Current().IsCardUp())
+        if (closeTheCard && Engine::AdManager::Current().IsCardUp())
             Engine::AdManager::Current().CloseCard(false);
         return RunUntil([] { return IsShown("Failure"); });
     }
@@ -73,6 +73,10 @@ TEST_F(SceneFailure, ABrokenLevelSaysItsFirstFaultAndTheMenuWorksAfter)
         {Scene(R"({"name": "Door", "components": {"Renderer": {"parts": [{"box": [1, 2, 0.1], "material": "Oka"}]}}})"),
          {},
          R"(/Door: Renderer.parts[0].material: no asset "Oka")"},
+        // Read as written, but its scope cannot be built: nothing would ever start the level.
+        {Scene(R"({"name": "Scope", "components": {"EmptyScope": {"parent": "BootstrapScop"}}})"),
+         {},
+         "Scenes/Intro.json: /Scope: EmptyScope: the parent scope BootstrapScop does not exist"},
         // The level itself is sound, but a panel that its start puts up is not.
         {Scene(R"({"template": "Level/Gameplay"})"),
          {{"UI/DialogueView.json", R"({"type": "Template", "components": {"Dor": {}}})"}},
@@ -112,18 +116,41 @@ TEST_F(SceneFailure, EscapeOrATapLeadsBack)
     }
 }
 
-TEST(StartUpFailure, SaysWhyAndQuitsWithAFailingStatus)
+TEST_F(SceneFailure, TheEscapeThatClosesAnAdCardLeavesTheFailureShown)
 {
-    Stage stage(WithBareMenu({.files = {{"Configs/SfxRepository.json", R"({"type": "SfxRepository", "sfx": []})"}}}));
-    ASSERT_TRUE(stage.RunUntil([] { return IsShown("Failure"); }));
-    EXPECT_EQ(TextOf("Failure/Card/GameFailed"), "The game could not start");
-    EXPECT_THAT(TextOf("Failure/Card/Fault"), HasSubstr("Configs/SfxRepository.json: sfx: unknown field"));
-    EXPECT_FALSE(IsShown("Failure/Card/Back"));
-    stage.TakeErrors();
+    Menu menu(profile, WithLevel(Scene(R"({"name": "Door", "components": {"Dor": {}}})")));
+    ASSERT_TRUE(menu.PlayUntilTheFailureShows(false));
+    menu.TakeErrors();
+    ASSERT_TRUE(Engine::AdManager::Current().IsCardUp());
 
-    stage.hands.Press(Key::Escape);
-    EXPECT_TRUE(Engine::Device::QuitRequested());
-    EXPECT_EQ(stage.App().Run(), 1);
+    menu.hands.Press(Key::Escape);
+    EXPECT_FALSE(Engine::AdManager::Current().IsCardUp());
+    menu.Step(3);
+    EXPECT_TRUE(IsShown("Failure"));
+    menu.hands.Press(Key::Escape);
+    EXPECT_TRUE(menu.ReachesTheMenu());
+}
+
+TEST(StartUpFailure, SaysWhyAndEndsWithAFailingStatusByQuitOrByClosingTheWindow)
+{
+    for (const bool closeTheWindow : {false, true}) {
+        Stage stage(
+            WithBareMenu({.files = {{"Configs/SfxRepository.json", R"({"type": "SfxRepository", "sfx": []})"}}}));
+        ASSERT_TRUE(stage.RunUntil([] { return IsShown("Failure"); }));
+        EXPECT_EQ(TextOf("Failure/Card/GameFailed"), "The game could not start");
+        EXPECT_THAT(TextOf("Failure/Card/Fault"), HasSubstr("Configs/SfxRepository.json: sfx: unknown field"));
+        EXPECT_FALSE(IsShown("Failure/Card/Back"));
+        stage.TakeErrors();
+
+        if (closeTheWindow) {
+            // What a closed window asks for.
+            Engine::Device::Quit();
+        } else {
+            stage.hands.Press(Key::Escape);
+            EXPECT_TRUE(Engine::Device::QuitRequested());
+        }
+        EXPECT_EQ(stage.App().Run(), 1) << closeTheWindow;
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@ TEST(AssetCheck, NamesTheFileObjectAndFieldOfEachFault)
         {R"("components": {"Probe": {"asset": "../Secret"}})", "/Thing: Probe.asset: no asset \"../Secret\""},
         {R"("components": {"Probe": {"asset": "/etc/passwd"}})", "no asset \"/etc/passwd\""},
         {R"("components": {"StartEvent": {}})", "/Thing: StartEvent.onStart: required, but missing"},
+        {R"("components": {"Nest": {"parent": "Probe"}})", "/Thing: Nest.parent: names no kind of scope"},
         {R"("position": [0, 1e20, 0])", "/Thing: position[1]: 1e+20 is out of range"},
         {R"("layer": "Attic")", "/Thing: layer: no layer \"Attic\""},
         {R"("children": [{"template": "Thing"}])", "the template \"Thing\" contains itself"},

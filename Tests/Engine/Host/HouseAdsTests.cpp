@@ -57,6 +57,12 @@ TEST_F(HouseCards, ARewardedCardPaysAfterThreeSecondsAndNothingIfClosedSooner)
     stage.RunFor(0.3f);
     EXPECT_EQ(rewards, 1);
     EXPECT_FALSE(IsShown("AdScreen"));
+
+    ads.Show(AdType::Rewarded);
+    stage.Step();
+    hands.Press(Key::Escape);
+    EXPECT_FALSE(ads.IsCardUp());
+    EXPECT_EQ(rewards, 1);
 }
 
 } // namespace

@@ -2,14 +2,20 @@
 
 #include "Engine/Assets/TypeCatalog.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Injection/Scope.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/DesignerEvent.h"
 
 namespace Tests {
 
+/// A scope with no services of its own.
+struct Nest : Engine::Scope {
+    void Configure(Engine::ContainerBuilder& /*builder*/) override {}
+};
+
 /// Has one field of each kind, and writes its callbacks into the log.
 struct Probe : Engine::Component {
-    static void Register(Engine::TypeCatalog& catalog) { catalog.Add<Probe>(); }
+    static void Register(Engine::TypeCatalog& catalog) { catalog.Add<Probe, Nest>(); }
 
     void Describe(Engine::Fields& fields) override
     {

@@ -1,3 +1,4 @@
+#include "Engine/Assets/AssetLibrary.h"
 #include "Tests/Engine/Scene/Probe.h"
 #include "Tests/Support/Stage.h"
 
@@ -41,6 +42,32 @@ TEST(World, AFailingCallbackIsLoggedAndTheFrameGoesOn)
     stage.Step();
     EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr("without end"));
     EXPECT_TRUE(stage.Logged("B update"));
+}
+
+TEST(World, ASceneThatThrowsWhileItIsBuiltIsTakenDownAndThrowsItsFirstFault)
+{
+    Stage stage(R"([{"name": "Kept", "components": {"Probe": {}}}])",
+                {.files = {{"Broken.json", R"({"type": "Scene", "objects": [
+                               {"name": "A", "components": {"Probe": {}}},
+                               {"name": "Scope", "components": {"Nest": {"parent": "Nowhere"}}},
+                               {"name": "Other", "components": {"Nest": {"parent": "Elsewhere"}}}]})"},
+                           {"Nested.json", R"({"type": "Template", "components": {"Nest": {"parent": "Nowhere"}}})"}},
+                 .extraTypes = Probe::Register});
+    stage.Object("/Kept").KeepAcrossScenes();
+    Engine::World& world = Engine::World::Current();
+
+    EXPECT_THAT([&] { world.LoadSceneNow("Broken"); },
+                testing::ThrowsMessage<Engine::DataError>(
+                    testing::EndsWith("Broken.json: /Scope: Nest: the parent scope Nowhere does not exist")));
+    EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr("Broken.json: /Other: Nest: the parent scope Elsewhere"));
+    EXPECT_THAT(Said(stage), testing::HasSubstr("A switched off, A destroy"));
+    EXPECT_FALSE(world.Find("/A"));
+    EXPECT_TRUE(world.Find("/Kept"));
+    EXPECT_EQ(world.SceneKey(), "");
+
+    // In play, the same fault is only logged.
+    world.Instantiate(*Engine::AssetLibrary::Current().Load<Engine::Template>("Nested"));
+    EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr("the parent scope Nowhere does not exist"));
 }
 
 TEST(World, ARoutineStopsForGoodWhenAnAncestorIsSwitchedOff)
