@@ -168,6 +168,20 @@ TEST(Quests, HintsAndLinesLeadOutOfTheFrontGate)
     EXPECT_EQ(inn.EndingReached(), "1/7");
 }
 
+// The hint marks both halves of the key; one that was thrown away no longer lies where the scattering put it.
+TEST(Quests, AThrownItemIsHintedWithoutTheWordsOfWhereItLay)
+{
+    Inn inn;
+    inn.Take("KeyBow");
+    inn.hands.Press(Engine::Key::Digit1);
+    inn.hands.Press(Engine::Key::F);
+    inn.RunFor(1);
+    inn.Take("KeyBlade");
+    EXPECT_EQ(Pockets(), "KeyBlade - - - - -");
+    EXPECT_EQ(inn.Hint(), "KeyBow ");
+    EXPECT_FALSE(IsShown("HintPanel/Place")) << TextOf("HintPanel/Place");
+}
+
 TEST(Quests, HintsAndLinesLeadOutOfTheCartGate)
 {
     Inn inn;
