@@ -2,6 +2,7 @@
 #include "CodeBase/Interactive/InteractiveObject.h"
 #include "CodeBase/ObjectScattering/ObjectScatteringPlace.h"
 #include "CodeBase/QuestsFlow/PlaceName.h"
+#include "CodeBase/QuestsFlow/SceneQuest.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Localization/LocalizedString.h"
 #include "Engine/Navigation/NavigationWorld.h"
@@ -138,7 +139,8 @@ TEST(Quests, HintsAndLinesLeadOutOfTheFrontGate)
     EXPECT_EQ(Pockets(), "OfficeKey - - - - -");
 
     EXPECT_EQ(inn.Hint(), "OfficeLock ");
-    EXPECT_FALSE(IsShown("HintPanel/Place")) << "the words of the hint before are gone";
+    EXPECT_EQ(TextOf("HintPanel/Place"), Engine::LocalizedString("Places", "officeDoor").Text())
+        << "the words of the hint before are gone";
     inn.Use("/Doors/OfficeDoor/Leaf");
     inn.RunFor(1);
     EXPECT_EQ(inn.Hint(), "NoteMarker Strongbox ");
@@ -281,6 +283,24 @@ TEST(Quests, EveryScatteringPlaceIsDrawnNamedAndWithinReach)
         }
     }
     EXPECT_EQ(drawn.size(), count);
+}
+
+// A marker is seen through walls, so the words of its hint say which room it stands in, unless the hint itself does.
+TEST(Quests, EveryHintSaysWhereItsMarkerIs)
+{
+    const std::set<std::string, std::less<>> namedInTheHint = {
+        "findScrewdriver", "pickPadlock", "mendWires", "hangOrnament", "leaveByFrontGate", "leaveByCartGate"};
+    Inn inn;
+    std::size_t hinted = 0;
+    for (const auto& quest : Engine::World::Current().FindAll<CodeBase::QuestsFlow::SceneQuest>()) {
+        if (quest->HintKey().IsEmpty())
+            continue;
+        ++hinted;
+        quest->ShowMarker();
+        EXPECT_TRUE(!quest->MarkedPlace().empty() || namedInTheHint.contains(quest->HintKey().Key()))
+            << quest->Object().Path() << " hints \"" << quest->HintKey().Text() << "\" and names no place";
+    }
+    EXPECT_GT(hinted, 0u);
 }
 
 TEST(Quests, EveryCollectibleIsWithinReach)
