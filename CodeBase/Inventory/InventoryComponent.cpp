@@ -25,6 +25,9 @@ void InventoryComponent::Take()
 
 Engine::Task<> InventoryComponent::Drop(Engine::Vec3 position)
 {
+    // It leaves whatever it lay on or in, such as the spot it was scattered to, whose words a hint would otherwise
+    // give for it.
+    Object().SetParent(nullptr);
     Object().SetPosition(position);
     Object().SetActive(true);
     if (!Object().Get<Engine::RigidBody>())

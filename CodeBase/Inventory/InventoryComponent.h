@@ -28,7 +28,7 @@ public:
     std::string ItemName() const;
 
     void Take();
-    /// Lets it fall from `position`.
+    /// Lets it fall from `position`, loose in the world.
     virtual Engine::Task<> Drop(Engine::Vec3 position);
     /// Shows it where it is, ready to be picked up.
     virtual void SetInSocket();

@@ -19,8 +19,8 @@ public:
     void GetReward();
     void ShowMarker() { SetMarkersActive(true); }
     void HideMarker() { SetMarkersActive(false); }
-    /// The words of the named place that the first shown marker stands in, which for a scattered item is where it
-    /// fell; empty if no shown marker stands in one.
+    /// The words of the named place that the first shown marker stands in; empty if no shown marker stands in one.
+    /// An item that has been dropped stands in none, wherever it lay before.
     std::string MarkedPlace() const;
 
     bool IsActive() const { return _isActive; }

@@ -2,6 +2,7 @@
 #include "CodeBase/Interactive/InteractiveObject.h"
 #include "CodeBase/ObjectScattering/ObjectScatteringPlace.h"
 #include "CodeBase/QuestsFlow/PlaceName.h"
+#include "CodeBase/QuestsFlow/SceneQuest.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Localization/LocalizedString.h"
 #include "Engine/Navigation/NavigationWorld.h"
@@ -138,7 +139,8 @@ TEST(Quests, HintsAndLinesLeadOutOfTheFrontGate)
     EXPECT_EQ(Pockets(), "OfficeKey - - - - -");
 
     EXPECT_EQ(inn.Hint(), "OfficeLock ");
-    EXPECT_FALSE(IsShown("HintPanel/Place")) << "the words of the hint before are gone";
+    EXPECT_EQ(TextOf("HintPanel/Place"), Engine::LocalizedString("Places", "officeDoor").Text())
+        << "the words of the hint before are gone";
     inn.Use("/Doors/OfficeDoor/Leaf");
     inn.RunFor(1);
     EXPECT_EQ(inn.Hint(), "NoteMarker Strongbox ");
@@ -166,6 +168,20 @@ TEST(Quests, HintsAndLinesLeadOutOfTheFrontGate)
     inn.RunFor(1);
     inn.player.WalkTo({0, 0, -22});
     EXPECT_EQ(inn.EndingReached(), "1/7");
+}
+
+// The hint marks both halves of the key; one that was thrown away no longer lies where the scattering put it.
+TEST(Quests, AThrownItemIsHintedWithoutTheWordsOfWhereItLay)
+{
+    Inn inn;
+    inn.Take("KeyBow");
+    inn.hands.Press(Engine::Key::Digit1);
+    inn.hands.Press(Engine::Key::F);
+    inn.RunFor(1);
+    inn.Take("KeyBlade");
+    EXPECT_EQ(Pockets(), "KeyBlade - - - - -");
+    EXPECT_EQ(inn.Hint(), "KeyBow ");
+    EXPECT_FALSE(IsShown("HintPanel/Place")) << TextOf("HintPanel/Place");
 }
 
 TEST(Quests, HintsAndLinesLeadOutOfTheCartGate)
@@ -267,6 +283,24 @@ TEST(Quests, EveryScatteringPlaceIsDrawnNamedAndWithinReach)
         }
     }
     EXPECT_EQ(drawn.size(), count);
+}
+
+// A marker is seen through walls, so the words of its hint say which room it stands in, unless the hint itself does.
+TEST(Quests, EveryHintSaysWhereItsMarkerIs)
+{
+    const std::set<std::string, std::less<>> namedInTheHint = {
+        "findScrewdriver", "pickPadlock", "mendWires", "hangOrnament", "leaveByFrontGate", "leaveByCartGate"};
+    Inn inn;
+    std::size_t hinted = 0;
+    for (const auto& quest : Engine::World::Current().FindAll<CodeBase::QuestsFlow::SceneQuest>()) {
+        if (quest->HintKey().IsEmpty())
+            continue;
+        ++hinted;
+        quest->ShowMarker();
+        EXPECT_TRUE(!quest->MarkedPlace().empty() || namedInTheHint.contains(quest->HintKey().Key()))
+            << quest->Object().Path() << " hints \"" << quest->HintKey().Text() << "\" and names no place";
+    }
+    EXPECT_GT(hinted, 0u);
 }
 
 TEST(Quests, EveryCollectibleIsWithinReach)

@@ -448,13 +448,15 @@ TEST(Anomalies, KeyPutBackStaysOnItsHookEvenAfterADrop)
     yard.player.Use("/Hook/Key");
     EXPECT_TRUE(place.IsActivated());
 
-    yard.Get<Inventory::InventoryComponent>("/Hook/Key").Drop({1.5f, 1, 3.3f});
+    // A dropped item lies loose in the world, no longer below the hook.
+    auto& key = yard.Get<Inventory::InventoryComponent>("/Hook/Key");
+    key.Drop({1.5f, 1, 3.3f});
     yard.RunFor(1);
     yard.player.Use("/Hook/Place");
     yard.RunFor(1);
     EXPECT_FALSE(place.IsActivated());
-    EXPECT_TRUE(yard.Object("/Hook/Key").IsActive());
-    EXPECT_NEAR(yard.Object("/Hook/Key").Position().y, 1.5f, 0.001f);
+    EXPECT_TRUE(key.Object().IsActive());
+    EXPECT_NEAR(key.Object().Position().y, 1.5f, 0.001f);
 }
 
 TEST(Npc, MissingListsAreReportedAndDoNotCrash)
