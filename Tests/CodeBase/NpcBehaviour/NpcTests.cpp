@@ -176,7 +176,7 @@ TEST(Npc, WorkCalledOffForACheckAChaseOrAnAnomalyEndsAsItWouldHaveDone)
         ASSERT_TRUE(yard.Object("/Steam").IsActive());
         callOff(yard);
         ASSERT_TRUE(yard.RunUntil([&] { return StateOf(yard.ann) == state; }, 60));
-        EXPECT_FALSE(yard.Object("/Steam").IsActive());
+        EXPECT_FALSE(yard.Object("/Steam").IsActive()) << "the post steams on: its work never ended";
     }
 }
 
