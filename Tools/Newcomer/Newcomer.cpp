@@ -15,7 +15,7 @@
 #include <exception>
 
 // How long someone who has never played stays free on market day after sneaking off the first chore, and what they are
-// told on the way. It takes minutes a seed:
+// told on the way. It takes a few seconds a seed:
 //
 //     tiptoe-newcomer 1-30
 namespace Tests {
