@@ -61,8 +61,16 @@ TEST(CloseUps, ACatchShowsTheWatchersFaceWhereverItHappens)
                     ++catches;
                     MindOf(npc).Push<CodeBase::NpcBehaviour::States::CaughtPlayerState>();
                     game.Step();
-                    EXPECT_EQ(Between(eyes.Position(), camera.State().position), "")
-                        << watcher << " at " << place->Name() << ", caught from " << yaw << "° at " << reach << " m";
+                    const std::string where =
+                        fmt::format("{} at {}, caught from {}° at {} m", watcher, place->Name(), yaw, reach);
+                    EXPECT_EQ(Between(eyes.Position(), camera.State().position), "") << where;
+                    // Where only the player's unseen body stands in the way, the camera is not drawn in close to the
+                    // face.
+                    if (const Vec3 own = camera.Object().Position(); Between(eyes.Position(), own).empty()) {
+                        EXPECT_GT(glm::distance(eyes.Position(), camera.State().position),
+                                  glm::distance(eyes.Position(), own) / 2)
+                            << where;
+                    }
                     MindOf(npc).Reset();
                     game.Step();
                 }

@@ -10,6 +10,7 @@
 #include "Engine/Platform/Cursor.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Screen.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/UI/UiNode.h"
 #include "Engine/UI/UiSystem.h"
 #include "Engine/UI/Widget.h"
@@ -28,10 +29,25 @@ using namespace Engine;
 /// An ending, a restart and the next chore's cutscene, one after the other.
 constexpr float LongestWait = 90;
 constexpr float ReactionSeconds = 0.25f;
+/// The longest that a player waits for the view to stand still after leaving a close-up.
+constexpr float ViewTurnSeconds = 2;
 constexpr char WalkingStick[] = "TouchControls/Stick";
 constexpr int Thumb = 99;
 constexpr std::string_view WaysOn[] = {"Close", "Dismiss", "No",      "Next", "Skip",   "Exit",
                                        "Leave", "Back",    "Restart", "Play", "Option0"};
+
+/// Whether the view moves on from where it is in the next moment.
+bool IsViewMoving(Stage& stage)
+{
+    const auto pose = [] {
+        const Camera* camera = Camera::Main();
+        return camera ? std::pair(camera->Object().Position(), camera->Object().Forward()) : std::pair(Vec3(), Vec3());
+    };
+    const auto before = pose();
+    stage.RunFor(0.05f);
+    const auto after = pose();
+    return glm::distance(before.first, after.first) > 0.002f || AngleBetween(before.second, after.second) > 0.2f;
+}
 
 } // namespace
 
@@ -106,10 +122,14 @@ bool WholeGame::GainControl()
         const std::vector<Widget*> widgets = UsableWidgets();
         const auto wayOn = std::ranges::find_first_of(
             widgets, WaysOn, {}, [](const Widget* widget) { return std::string_view(widget->Object().Name()); });
-        if (wayOn != widgets.end())
+        if (wayOn != widgets.end()) {
             Click(**wayOn);
-        else if (widgets.empty() || AdManager::Current().IsCardUp()) // A click anywhere also leaves the wardrobe.
+            // Leaving a close-up turns the view back for a moment, and a tap before it is back lands on the close-up.
+            for (float turned = 0; turned < ViewTurnSeconds && !HasControl() && IsViewMoving(*this); turned += 0.05f) {
+            }
+        } else if (widgets.empty() || AdManager::Current().IsCardUp()) { // A click anywhere also leaves the wardrobe.
             ClickAt(*this, Screen::Size() / 2.0f);
+        }
         RunFor(ReactionSeconds);
     }
     return HasControl();

@@ -67,6 +67,32 @@ TEST(CodeLock, ADialTakesOneClickAtATimeAndOnlyWhileInspected)
     EXPECT_EQ(dial.CurrentValue(), (first + 1) % 10);
 }
 
+TEST(CodeLock, AClickTurnsTheDialOneDigitOnWithoutAJump)
+{
+    // The box stands turned in the room and is held up close, so the dial's pose in the world is far from its pose on
+    // the box; only the latter may be seen to move, about the dial's own axle and one way only.
+    Workshop shop;
+    Engine::SceneObject& dial = shop.Object("/Shop/Box/Lock/Dial1");
+    shop.Open(Lock);
+    for (int click = 0; click < 2; ++click) {
+        const Engine::Quat before = dial.LocalRotation();
+        ClickAt(shop, PixelOf(dial.Position()));
+        std::string poses;
+        bool isSmooth = true;
+        float turned = 0;
+        for (int frame = 0; frame < 30; ++frame, shop.Step()) {
+            const Engine::Quat pose = dial.LocalRotation();
+            const float tilt = Engine::AngleBetween(before * Engine::Axis::Right, pose * Engine::Axis::Right);
+            const float now = Engine::AngleBetween(before * Engine::Axis::Up, pose * Engine::Axis::Up);
+            isSmooth = isSmooth && tilt < 0.5f && now > turned - 0.5f && now < 36.5f;
+            turned = now;
+            poses += fmt::format(" {:.0f} (off the axle {:.0f})", now, tilt);
+        }
+        EXPECT_TRUE(isSmooth) << "click " << click + 1 << ", degrees turned at each frame:" << poses;
+        EXPECT_NEAR(turned, 36, 0.5f) << "click " << click + 1 << ": one digit on";
+    }
+}
+
 TEST(CodeLock, DialsBeyondTheCodeMayShowAnything)
 {
     Game game(ListOf(StrongboxWith(R"({"combination": [4, 2]})")));

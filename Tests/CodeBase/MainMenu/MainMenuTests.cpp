@@ -253,7 +253,7 @@ TEST_F(MainMenu, LinksOpenTheirPages)
                 testing::ElementsAre("https://example.org/tiptoe/privacy", "https://example.org/games/deep-fishing"));
 }
 
-TEST_F(MainMenu, IsDrawnOverASceneThatDarkensByNight)
+TEST_F(MainMenu, IsDrawnGlossyOverASceneThatDarkensByNight)
 {
     profile.Write("preferences.json", NightUnlocked);
     Stage stage(InWindow({.profile = &profile}));
@@ -265,6 +265,11 @@ TEST_F(MainMenu, IsDrawnOverASceneThatDarkensByNight)
 
     const Color play = colorAt(PointOn("Play", {0.1f, 0.5f}));
     EXPECT_GT(play.g, play.r + 0.1f);
+    const auto lightness = [&](float height) {
+        const Color color = colorAt(PointOn("Play", {0.1f, height}));
+        return color.r + color.g + color.b;
+    };
+    EXPECT_GT(lightness(0.8f), lightness(0.2f) + 0.05f) << "the gloss lies on the button's top half";
     EXPECT_GT(colorAt(sky).b, 0.6f);
     Click(stage, "NightToggle");
     EXPECT_LT(colorAt(sky).b, 0.45f);

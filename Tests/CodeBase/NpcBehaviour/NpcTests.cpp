@@ -158,6 +158,28 @@ TEST(Npc, JudgesTheChoreOnArrivalAndNeverChasesAWorker)
     EXPECT_EQ(yard.StoryUntil("Pursuit"), "'cookSpotted1' Pursuit");
 }
 
+TEST(Npc, WorkCalledOffForACheckAChaseOrAnAnomalyEndsAsItWouldHaveDone)
+{
+    // Ann's post lets off steam while she works there and shuts it off when she stops.
+    const struct {
+        const char* state;
+        const char* rules;
+        void (*callOff)(Yard&);
+    } cases[] = {
+        {"CheckPlayer", R"("playerCheckInterval": 20)", [](Yard& yard) { MindOf(yard.bob).SetIsBusy(true); }},
+        {"Pursuit", "", [](Yard& yard) { yard.player.PlaceAt(Yard::BeforeAnn); }},
+        {"AnomalyCheck", "", [](Yard& yard) { yard.Object("/Vase/Fallen").SetActive(true); }},
+    };
+    for (const auto& [state, rules, callOff] : cases) {
+        SCOPED_TRACE(state);
+        Yard yard(rules);
+        ASSERT_TRUE(yard.Object("/Steam").IsActive());
+        callOff(yard);
+        ASSERT_TRUE(yard.RunUntil([&] { return StateOf(yard.ann) == state; }, 60));
+        EXPECT_FALSE(yard.Object("/Steam").IsActive()) << "the post steams on: its work never ended";
+    }
+}
+
 TEST(Npc, PatrolsInOrderAfterAFailedCheckAndGivesUp)
 {
     Yard yard(R"("playerCheckInterval": 30, "patrolTime": 16)");

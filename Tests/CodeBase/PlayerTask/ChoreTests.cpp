@@ -64,27 +64,45 @@ TEST(Chores, PaintIsMeasuredOnReleaseAndCompletesTheFenceOnce)
     }
 }
 
+/// The face of the fence being painted, as the player sees it. Points on it are in its own units.
+class FenceFace {
+public:
+    explicit FenceFace(const Game& game) : _surface(*game.Object("/Chore").Find("Surface")) {}
+
+    Engine::Vec2 PixelOf(Engine::Vec3 local) const { return _camera.WorldToScreenPoint(_surface.ToWorld(local)); }
+
+    /// How blue the paint is on what that pixel shows, which must be the face.
+    int BlueAt(Engine::Vec2 pixel) const
+    {
+        const Engine::Image paint =
+            Engine::AssetLibrary::Current().Load<Engine::PaintCanvas>("Chores/Paint/Canvas")->ReadPixels();
+        const auto hit = Engine::PhysicsWorld::Current().CastRay(_camera.ScreenPointToRay(pixel));
+        EXPECT_TRUE(hit && &hit->collider->Object() == &_surface) << "the face is not seen there";
+        if (!hit || &hit->collider->Object() != &_surface)
+            return -1;
+        const glm::ivec2 texel = hit->uv * Engine::Vec2(paint.size);
+        return paint.At(texel.x, texel.y).b;
+    }
+    int BlueAt(Engine::Vec3 local) const { return BlueAt(PixelOf(local)); }
+
+private:
+    const Engine::SceneObject& _surface;
+    const Engine::Camera& _camera = *Engine::Camera::Main();
+};
+
 TEST(Chores, AStrokeIsPaintedFromWhereItWasPressedToWhereItWasLetGo)
 {
     for (const bool phone : {false, true}) {
         Game game(SceneWith("Fence"), {.phone = phone});
         ASSERT_TRUE(AwaitChore(game));
-        const Engine::SceneObject& surface = *game.Object("/Chore").Find("Surface");
-        const Engine::Camera& camera = *Engine::Camera::Main();
-        const auto pixelOf = [&](Engine::Vec3 local) { return camera.WorldToScreenPoint(surface.ToWorld(local)); };
-        const Engine::Vec2 press = pixelOf({-1.4f, 0, 0});
-        const Engine::Vec2 release = pixelOf({0, 0, 0});
+        const FenceFace face(game);
+        const Engine::Vec2 press = face.PixelOf({-1.4f, 0, 0});
+        const Engine::Vec2 release = face.PixelOf({0, 0, 0});
         Swipe(game, press, release, 6);
         game.RunFor(0.2f);
 
-        const Engine::Image paint =
-            Engine::AssetLibrary::Current().Load<Engine::PaintCanvas>("Chores/Paint/Canvas")->ReadPixels();
-        for (const Engine::Vec2 pixel : {press, release}) {
-            const auto hit = Engine::PhysicsWorld::Current().CastRay(camera.ScreenPointToRay(pixel));
-            ASSERT_TRUE(hit && &hit->collider->Object() == &surface);
-            const glm::ivec2 texel = hit->uv * Engine::Vec2(paint.size);
-            EXPECT_GT(paint.At(texel.x, texel.y).b, 200) << "phone " << phone << ", at " << texel.x;
-        }
+        EXPECT_GT(face.BlueAt(press), 200) << "phone " << phone << ", where it was pressed";
+        EXPECT_GT(face.BlueAt(release), 200) << "phone " << phone << ", where it was let go";
     }
 }
 
@@ -92,26 +110,16 @@ TEST(Chores, EachPressBeginsAStrokeOfItsOwn)
 {
     Game game(SceneWith("Fence"));
     ASSERT_TRUE(AwaitChore(game));
-    const Engine::SceneObject& surface = *game.Object("/Chore").Find("Surface");
-    const Engine::Camera& camera = *Engine::Camera::Main();
-    const auto pixelOf = [&](Engine::Vec3 local) { return camera.WorldToScreenPoint(surface.ToWorld(local)); };
+    const FenceFace face(game);
     // Two rows, the second pressed in the frame after the first was let go.
-    Swipe(game, pixelOf({-1.4f, 0.4f, 0}), pixelOf({0, 0.4f, 0}), 6);
-    Swipe(game, pixelOf({-1.4f, -0.4f, 0}), pixelOf({0, -0.4f, 0}), 6);
+    Swipe(game, face.PixelOf({-1.4f, 0.4f, 0}), face.PixelOf({0, 0.4f, 0}), 6);
+    Swipe(game, face.PixelOf({-1.4f, -0.4f, 0}), face.PixelOf({0, -0.4f, 0}), 6);
     game.RunFor(0.2f);
 
-    const Engine::Image paint =
-        Engine::AssetLibrary::Current().Load<Engine::PaintCanvas>("Chores/Paint/Canvas")->ReadPixels();
-    const auto blueAt = [&](Engine::Vec3 local) {
-        const auto hit = Engine::PhysicsWorld::Current().CastRay(camera.ScreenPointToRay(pixelOf(local)));
-        EXPECT_TRUE(hit && &hit->collider->Object() == &surface);
-        const glm::ivec2 texel = hit->uv * Engine::Vec2(paint.size);
-        return paint.At(texel.x, texel.y).b;
-    };
-    EXPECT_GT(blueAt({-0.7f, 0.4f, 0}), 200);
-    EXPECT_GT(blueAt({-0.7f, -0.4f, 0}), 200);
+    EXPECT_GT(face.BlueAt(Engine::Vec3(-0.7f, 0.4f, 0)), 200);
+    EXPECT_GT(face.BlueAt(Engine::Vec3(-0.7f, -0.4f, 0)), 200);
     // Between the end of one row and the start of the next, the boards stay bare.
-    EXPECT_LT(blueAt({-0.7f, 0, 0}), 200);
+    EXPECT_LT(face.BlueAt(Engine::Vec3(-0.7f, 0, 0)), 200);
 }
 
 TEST(Chores, ADialoguesCardOverTheFenceTakesTheTapsOnIt)

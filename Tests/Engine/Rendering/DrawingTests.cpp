@@ -140,6 +140,25 @@ TEST(Drawing, PaintAndCordsAppearWhereTheyArePut)
     EXPECT_EQ(Seen(Glance(stage), {-0.5f, -0.5f, 2.9f}), White);
 }
 
+TEST(Drawing, APaintCanvasIsLaidOnceOverItsFaceAndNotTiled)
+{
+    // Big texels, and paint down the right edge only: a tiled canvas would blend it into the left edge.
+    Stage stage(
+        R"([{"components": {"Camera": {}}}, {"position": [0, 0, 3], "components": {
+        "Renderer": {"parts": [{"quad": 2, "material": {"texture": "Canvas", "unlit": true}}]}}}])",
+        InWindow({.files = {{"Canvas.json", R"({"type": "PaintCanvas", "material": "Brush", "size": [16, 16]})"},
+                            {"Brush.json", R"({"type": "Material", "color": "#ff0000",
+                                                       "properties": {"_BrushWidth": 0.3}})"}}}));
+    Material& brush = *AssetLibrary::Current().Load<Material>("Brush");
+    brush.SetVector("_DrawPosition", {1, 0, 0, 0});
+    stage.Step();
+    brush.SetVector("_DrawPosition", {1, 1, 0, 0});
+    const Image picture = Glance(stage);
+    EXPECT_EQ(Seen(picture, {0.95f, 0, 3}), Red);
+    for (const float x : {-0.99f, -0.97f, -0.5f})
+        EXPECT_EQ(Seen(picture, {x, 0, 3}), White) << x;
+}
+
 TEST(Drawing, ModelsThatComeAndGoAreDrawnWhereTheyAre)
 {
     // Each new cord is a new model, and a longer one each time, so that the device's buffers fill up and are packed

@@ -8,16 +8,16 @@
 #include "Tests/Support/Watchers.h"
 
 #include <fmt/ranges.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <exception>
 
 // How long someone who has never played stays free on market day after sneaking off the first chore, and what they are
-// told on the way. It takes minutes a seed, so it runs only when asked:
+// told on the way. It takes a few seconds a seed:
 //
-//     TIPTOE_NEWCOMER_SEEDS=1-30 ctest --preset sanitize -R Newcomer --timeout 7200
+//     tiptoe-newcomer 1-30
 namespace Tests {
 namespace {
 
@@ -249,21 +249,13 @@ std::string Figures(std::vector<double> seconds)
                        seconds.size());
 }
 
-void Measure(bool heedsChecks)
+void Measure(unsigned first, unsigned last, bool heedsChecks)
 {
-    const char* range = std::getenv("TIPTOE_NEWCOMER_SEEDS");
-    if (!range)
-        GTEST_SKIP() << "set TIPTOE_NEWCOMER_SEEDS to a range such as 1-30";
-    unsigned first = 0;
-    unsigned last = 0;
-    ASSERT_TRUE(std::sscanf(range, "%u-%u", &first, &last) == 2 && first <= last)
-        << "TIPTOE_NEWCOMER_SEEDS needs a range such as 1-30";
-
+    fmt::print("The newcomer {} the check.\n", heedsChecks ? "heeds" : "ignores");
     std::vector<double> toCatch;
     std::vector<double> warningToCatch;
     int free = 0;
     for (std::uint64_t seed = first; seed <= last; ++seed) {
-        SCOPED_TRACE(fmt::format("seed {}", seed));
         Diary diary(seed);
         diary.ChooseAct(Act::MarketDay);
         diary.Start();
@@ -274,6 +266,9 @@ void Measure(bool heedsChecks)
         fmt::print("seed {:3}: caught {:4.0f} s, check {:4.0f} s, last warning {:4.0f} s \"{}\"; then \"{}\"\n", seed,
                    outing.caught, outing.firstCheck, outing.lastWarning, outing.warning,
                    fmt::join(outing.afterwards, "\" \""));
+        std::fflush(stdout);
+        if (const std::string errors = diary.TakeErrors(); !errors.empty())
+            throw std::runtime_error(fmt::format("seed {}: the game logged errors:\n{}", seed, errors));
         if (outing.caught < 0) {
             ++free;
             continue;
@@ -284,19 +279,35 @@ void Measure(bool heedsChecks)
     }
     fmt::print("From \"Sneak off\" to the first catch: {}; free after {:.0f} s: {}\n", Figures(toCatch), MostSeconds,
                free);
-    fmt::print("From the last warning to that catch: {}\n", Figures(warningToCatch));
+    fmt::print("From the last warning to that catch: {}\n\n", Figures(warningToCatch));
 }
 
 } // namespace
-
-TEST(Newcomer, WandersOffTheFirstChore)
-{
-    Measure(false);
-}
-
-TEST(Newcomer, WandersOffAndHeedsTheCheck)
-{
-    Measure(true);
-}
-
 } // namespace Tests
+
+int main(int argc, char** argv)
+{
+    unsigned first = 0;
+    unsigned last = 0;
+    const bool isHeedingOnly = argc == 3 && std::strcmp(argv[2], "--heeds-checks") == 0;
+    const bool isIgnoringOnly = argc == 3 && std::strcmp(argv[2], "--ignores-checks") == 0;
+    if ((argc != 2 && !isHeedingOnly && !isIgnoringOnly) || std::sscanf(argv[1], "%u-%u", &first, &last) != 2 ||
+        first > last) {
+        std::fprintf(stderr,
+                     "usage: %s FIRST-LAST [--ignores-checks | --heeds-checks]\n"
+                     "Plays a newcomer on market day with each seed from FIRST to LAST, once ignoring and once\n"
+                     "heeding a watcher who sets off to check the chore, and prints how long each stayed free.\n",
+                     argv[0]);
+        return 2;
+    }
+    try {
+        if (!isHeedingOnly)
+            Tests::Measure(first, last, false);
+        if (!isIgnoringOnly)
+            Tests::Measure(first, last, true);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
