@@ -152,8 +152,10 @@ private:
                 notes += " when the record is written";
             if (!field.about.empty())
                 notes += fmt::format("{}{}", notes.empty() ? "" : "; ", field.about);
-            for (const std::string& rule : field.rules)
-                notes += fmt::format("{}`--check`: \"{}\"", notes.empty() ? "" : "; ", rule);
+            for (std::size_t index = 0; index < field.rules.size(); ++index) {
+                notes += fmt::format("{}{}\"{}\"", notes.empty() ? "" : "; ", index == 0 ? "`--check`: " : "",
+                                     field.rules[index]);
+            }
             const bool record = field.kind.record && !field.kind.text.starts_with("list");
             const std::string leftOut = field.required && !field.reset ? ""
                                         : record                       ? "as below"

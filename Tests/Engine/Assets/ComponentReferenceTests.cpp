@@ -36,6 +36,7 @@ struct Gadget : Engine::Component {
             .Optional("speed", speed)
             .Ranged("volume", volume, 0, 1)
             .About("a share of full loudness")
+            .Rule("volume", "must be heard", [this] { return volume > 0; })
             .NotEmpty("poses", poses)
             .Optional("rest", rest)
             .Optional("mood", mood)
@@ -73,7 +74,8 @@ TEST(ComponentReference, ShowsWhatDescribeDeclares)
         "| `target` | path to an object |  | **required**; where it goes |",
         // Of two declarations of one name the later holds, as it does when data is read.
         "| `speed` | number | 4 |  |",
-        "| `volume` | number | 0.8 | a share of full loudness; `--check`: \"must be from 0 to 1\" |",
+        // Two rules of one field share one mark.
+        "| `volume` | number | 0.8 | a share of full loudness; `--check`: \"must be from 0 to 1\"; \"must be heard\" |",
         "| `poses` | list of records, below | none | `--check`: \"must not be empty\" |",
         "| `mood` | one of `Calm`, `Cross` | `Cross` |  |",
         "| `tint` | colour | \"#ff8000\" |  |",
