@@ -62,7 +62,7 @@ struct Gadget : Engine::Component {
 TEST(ComponentReference, ShowsWhatDescribeDeclares)
 {
     const Stage stage("[]", {.extraTypes = [](Engine::TypeCatalog& catalog) { catalog.Add<Gadget>(); }});
-    const std::string reference = Engine::ComponentReference(Engine::ProgramClassPurposes());
+    const std::string reference = Engine::ComponentReference({Engine::ProgramClassPurposes()}, "tiptoe-tests");
     const auto start = reference.find("### Gadget\n");
     ASSERT_NE(start, std::string::npos);
     const std::string gadget = reference.substr(start, reference.find("\n### ", start + 1) - start);
@@ -95,7 +95,7 @@ TEST(ComponentReference, ShowsWhatDescribeDeclares)
 TEST(ComponentReference, DescribesEveryTypeThatDataMayName)
 {
     const Stage stage("[]");
-    const std::string reference = Engine::ComponentReference(Engine::ProgramClassPurposes());
+    const std::string reference = Engine::ComponentReference({Engine::ProgramClassPurposes()}, "tiptoe-tests");
     const std::vector<std::string> names = Engine::TypeCatalog::Current().Names();
     for (const std::string& name : names) {
         if (!name.starts_with('.'))
