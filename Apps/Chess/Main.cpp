@@ -3,5 +3,6 @@
 
 int main(int argc, char** argv)
 {
-    return Engine::RunProgram(argc, argv, "Assets/Chess", RegisterChessTypes, Engine::ProgramClassPurposes());
+    return Engine::RunProgram(argc, argv, "Assets/Chess", RegisterChessTypes,
+                              {.purposes = Engine::ProgramClassPurposes()});
 }

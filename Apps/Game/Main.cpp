@@ -3,5 +3,7 @@
 
 int main(int argc, char** argv)
 {
-    return Engine::RunProgram(argc, argv, "Assets/Game", CodeBase::RegisterGameTypes, Engine::ProgramClassPurposes());
+    return Engine::RunProgram(
+        argc, argv, "Assets/Game", CodeBase::RegisterGameTypes,
+        {.purposes = Engine::ProgramClassPurposes(), .guide = "[making a level](making-a-level.md)"});
 }

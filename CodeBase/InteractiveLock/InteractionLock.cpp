@@ -19,7 +19,7 @@ void InteractionLock::Describe(Engine::Fields& fields)
                       return;
                   // Beside the lock, the designer writes it on the object itself.
                   if (&interactiveObject->Object() == &Object())
-                      complain.Beside(interactiveObject->Label() + ".isClosed",
+                      complain.Beside(*interactiveObject, "isClosed",
                                       "must be true: the InteractionLock beside it opens it once its conditions are "
                                       "met, and an open object can be used before");
                   else

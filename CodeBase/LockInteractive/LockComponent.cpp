@@ -26,8 +26,10 @@ void LockComponent::Describe(Engine::Fields& fields)
 {
     fields.NotEmpty("parts", parts)
         .About("the dials in the code's order: the first shows the code's first digit, and so on; dials beyond the "
-               "code's length may show anything. Each starts at a random one of its values at every scene start, and "
-               "a lock that happens to show its code then opens only once a dial has been turned")
+               "code's length may show anything. Each starts at a random one of its values at every scene start. The "
+               "lock tries the code only after a dial turns, so one that happens to show its code at the start does "
+               "not open until its dials are turned round to the code again, or a dial beyond the code's length is "
+               "turned")
         .Required("inspectionComponent", inspectionComponent, Engine::Sibling)
         .About("the dials take clicks only while this holds the lock up")
         .NotEmpty("combinations", combinations)

@@ -18,7 +18,8 @@ void NpcProxy::Describe(Engine::Fields& fields)
         .About("his other places of work: whenever the main point's `duration` runs out, he goes to a random one of "
                "them for a spell")
         .NotEmpty("patrolPoints", patrolPoints)
-        .About("walked only when he searches: after a chore check finds the player away from the chore, after he has "
+        .About("walked only when he searches: after a chore check finds the player away from the chore, at a check "
+               "in a level with no chore (each `playerCheckInterval`, one idle NPC at random), after he has "
                "checked a disturbed object, and after he has lost the player in a chase and looked about. He walks "
                "them from the first to the last and round again for the act's `patrolTime`. Then, if the act has "
                "`patrolHasStageTwo`, every NPC searches for `patrolPhaseTwoTime` more, each from a random point of "

@@ -128,4 +128,16 @@ std::string DataSource::Fault(std::string_view path, std::string_view problem) c
     return fault;
 }
 
+DataSource::Place PlaceOf(const DataNode& owner, const std::vector<DataMember>& members, std::string_view name)
+{
+    const DataNode* written = nullptr;
+    for (const DataMember& member : members) {
+        if (member.name == name)
+            written = &member.node;
+    }
+    if (!written || written->Raw().IsNull())
+        return {&owner.Source(), owner.PathTo(name)};
+    return {&written->Source(), written->Path()};
+}
+
 } // namespace Engine

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class DataObject;
 class DataSource;
 struct DataMember;
 
@@ -89,6 +90,12 @@ public:
         std::string path;
     };
 
+    /// Where a field's value is written, or would be.
+    struct Place {
+        const DataSource* source;
+        std::string path;
+    };
+
     DataSource(std::string_view file, DataReport& report) : _file(file), _report(&report) {}
     virtual ~DataSource() = default;
 
@@ -99,6 +106,11 @@ public:
 
     /// What the text stands for, if it names a parameter.
     virtual std::optional<Argument> FindArgument(const std::string& /*text*/) const { return std::nullopt; }
+    /// Where the data that this source is part of sets `field` of `object`; nothing if it did not make `object`.
+    virtual std::optional<Place> PlaceOf(const DataObject& /*object*/, std::string_view /*field*/) const
+    {
+        return std::nullopt;
+    }
 
 private:
     virtual std::string ObjectPath() const { return {}; }
@@ -106,5 +118,9 @@ private:
     std::string_view _file;
     DataReport* _report;
 };
+
+/// Where `members` of `owner` write `name`: under the later of two, an override, which holds; under `owner` if they
+/// leave it out. A template's parameter may have brought the value from elsewhere.
+DataSource::Place PlaceOf(const DataNode& owner, const std::vector<DataMember>& members, std::string_view name);
 
 } // namespace Engine

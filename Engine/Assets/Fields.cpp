@@ -67,18 +67,10 @@ Fields& Fields::Rule(std::string_view name, std::function<void(const Complain&)>
     if (!_owner || !_owner->Source().Report().TriesRules())
         return *this;
 
-    // Under the member as written, which a template's parameter may have brought from elsewhere; of two, under the
-    // later, an override, which holds.
-    const DataNode* written = nullptr;
-    for (const DataMember& member : _members) {
-        if (member.name == name)
-            written = &member.node;
-    }
-    const bool isWritten = written && !written->Raw().IsNull();
-    const DataSource* source = isWritten ? &written->Source() : &_owner->Source();
-    std::string path = isWritten ? written->Path() : _owner->PathTo(name);
-    source->Report().Defer([source, holder = &_owner->Source(), path = std::move(path), check = std::move(check)] {
-        const Complain complain(*source, path, *holder);
+    DataSource::Place place = PlaceOf(*_owner, _members, name);
+    DataReport& report = place.source->Report();
+    report.Defer([place = std::move(place), holder = &_owner->Source(), check = std::move(check)] {
+        const Complain complain(*place.source, place.path, *holder);
         try {
             check(complain);
         } catch (const std::exception& error) {
@@ -103,12 +95,15 @@ void Fields::Complain::Within(std::string_view place, std::string_view problem) 
         _field->Report().Add(_field->Fault(_path + std::string(place), problem));
 }
 
-void Fields::Complain::Beside(std::string_view field, std::string_view problem) const
+void Fields::Complain::Beside(const DataObject& other, std::string_view field, std::string_view problem) const
 {
-    if (_report)
+    if (_report) {
         _report(fmt::format("{}: {}", field, problem));
-    else
+    } else if (const auto place = _holder->PlaceOf(other, field)) {
+        place->source->Report().Add(place->source->Fault(place->path, problem));
+    } else {
         _holder->Report().Add(_holder->Fault(field, problem));
+    }
 }
 
 const DataNode* Fields::Take(std::string_view name)

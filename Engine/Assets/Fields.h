@@ -52,8 +52,9 @@ public:
         void operator()(std::string_view problem) const { Within("", problem); }
         /// Under a place inside the field: "[2].id".
         void Within(std::string_view place, std::string_view problem) const;
-        /// Under another field of the object that holds the data, such as one of a component beside it.
-        void Beside(std::string_view field, std::string_view problem) const;
+        /// Under a field of `other`, an object that the same data made, such as a component beside the rule's: where
+        /// the value that holds is written, or where it would be.
+        void Beside(const DataObject& other, std::string_view field, std::string_view problem) const;
         /// The field as data writes it, for a fault that names another place in it.
         const std::string& Path() const { return _path; }
 

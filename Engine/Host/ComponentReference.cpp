@@ -62,7 +62,10 @@ std::string Purpose(const ClassPurposes& purposes, const DataObject& object)
 
 class Writer {
 public:
-    Writer(const std::vector<Entry>& entries, const ClassPurposes& purposes) : _entries(entries), _purposes(purposes) {}
+    Writer(const std::vector<Entry>& entries, const ReferenceNotes& notes, std::string_view program)
+        : _entries(entries), _notes(notes), _program(program)
+    {
+    }
 
     std::string Write()
     {
@@ -82,13 +85,16 @@ public:
                 records.push_back(&entry);
         }
 
-        _out += "# Components and data types\n\n"
-                "Written by `tiptoe --components` from the declarations that loading and `--check` use; do not edit it "
-                "by hand. [The asset format](assets.md) says how data is written, and [making a level]"
-                "(making-a-level.md) how the pieces work together.\n\n"
-                "In each table, *left out* is what a field holds when data leaves it out, after the component's "
-                "editor-reset step. A *path* leads to an object from the one whose data it stands in, and a path to a "
-                "component takes the first fitting one there (see [references](assets.md#references)).\n\n";
+        const std::string guide =
+            _notes.guide.empty() ? "" : fmt::format(", and {} how the pieces work together", _notes.guide);
+        _out += fmt::format(
+            "# Components and data types\n\n"
+            "Written by `{} --components` from the declarations that loading and `--check` use; do not edit it by "
+            "hand. [The asset format](assets.md) says how data is written{}.\n\n"
+            "In each table, *left out* is what a field holds when data leaves it out, after the component's "
+            "editor-reset step. A *path* leads to an object from the one whose data it stands in, and a path to a "
+            "component takes the first fitting one there (see [references](assets.md#references)).\n\n",
+            _program, guide);
         Index("Components", components);
         Index("Assets", assets);
         Index("Typed records", records);
@@ -127,7 +133,7 @@ private:
 
     void Type(const Entry& entry)
     {
-        _out += fmt::format("### {}\n\n{}\n\n", entry.name, Purpose(_purposes, *entry.object));
+        _out += fmt::format("### {}\n\n{}\n\n", entry.name, Purpose(_notes.purposes, *entry.object));
         FieldListing listing;
         Fields fields(listing);
         entry.object->Describe(fields);
@@ -152,8 +158,10 @@ private:
                 notes += " when the record is written";
             if (!field.about.empty())
                 notes += fmt::format("{}{}", notes.empty() ? "" : "; ", field.about);
-            for (const std::string& rule : field.rules)
-                notes += fmt::format("{}`--check`: \"{}\"", notes.empty() ? "" : "; ", rule);
+            for (std::size_t index = 0; index < field.rules.size(); ++index) {
+                notes += fmt::format("{}{}\"{}\"", notes.empty() ? "" : "; ", index == 0 ? "`--check`: " : "",
+                                     field.rules[index]);
+            }
             const bool record = field.kind.record && !field.kind.text.starts_with("list");
             const std::string leftOut = field.required && !field.reset ? ""
                                         : record                       ? "as below"
@@ -172,7 +180,7 @@ private:
             Fields fields(inner);
             field.kind.record(fields);
             const std::string path = within.empty() ? field.name : fmt::format("{}.{}", within, field.name);
-            Writer part(_entries, _purposes);
+            Writer part(_entries, _notes, _program);
             part.Table(inner, path, depth + 1, inOptionalRecord || (IsOneRecord(field.kind) && !field.required));
             const auto same = std::ranges::find(records, part._out, &decltype(records)::value_type::second);
             if (same != records.end())
@@ -231,13 +239,14 @@ private:
     }
 
     const std::vector<Entry>& _entries;
-    const ClassPurposes& _purposes;
+    const ReferenceNotes& _notes;
+    std::string_view _program;
     std::string _out;
 };
 
 } // namespace
 
-std::string ComponentReference(const ClassPurposes& purposes)
+std::string ComponentReference(const ReferenceNotes& notes, std::string_view program)
 {
     const TypeCatalog& catalog = TypeCatalog::Current();
     std::vector<Entry> entries;
@@ -250,7 +259,7 @@ std::string ComponentReference(const ClassPurposes& purposes)
             entry.holder->Add(std::unique_ptr<Component>(static_cast<Component*>(entry.owned.release())));
         }
     }
-    return Writer(entries, purposes).Write();
+    return Writer(entries, notes, program).Write();
 }
 
 } // namespace Engine

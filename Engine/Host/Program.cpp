@@ -28,7 +28,7 @@ int PrintFaults()
 } // namespace
 
 int RunProgram(int argc, char** argv, const std::string& assetFolder, RegisterGameTypes registerGameTypes,
-               const ClassPurposes& purposes)
+               const ReferenceNotes& notes)
 {
     int statusOnFailure = CannotStart;
     try {
@@ -45,7 +45,7 @@ int RunProgram(int argc, char** argv, const std::string& assetFolder, RegisterGa
         if (options.check)
             return PrintFaults();
         if (options.components) {
-            fmt::print("{}", ComponentReference(purposes));
+            fmt::print("{}", ComponentReference(notes, ProgramName(argv[0])));
             return 0;
         }
         application.Start();

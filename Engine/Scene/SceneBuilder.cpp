@@ -76,6 +76,14 @@ std::optional<DataSource::Argument> SceneBuilder::Site::FindArgument(const std::
     throw DataError(fmt::format("no parameter \"{}\"", text));
 }
 
+std::optional<DataSource::Place> SceneBuilder::Site::PlaceOf(const DataObject& component, std::string_view field) const
+{
+    const auto pending = builder._pending.find(dynamic_cast<const Component*>(&component));
+    if (pending == builder._pending.end())
+        return std::nullopt;
+    return Engine::PlaceOf(pending->second.node, pending->second.members, field);
+}
+
 SceneBuilder::SceneBuilder() : _report(AssetLibrary::Current().IsChecking()) {}
 
 SceneObject::List SceneBuilder::Build(const Scene& scene)
@@ -268,7 +276,8 @@ void SceneBuilder::ReadComponents(const SceneObject& object)
 {
     for (const auto& component : object._components) {
         PendingFields& pending = _pending.at(component.get());
-        Fields fields(pending.node, std::move(pending.members));
+        // A check keeps them for the rules, which may complain of another component's field.
+        Fields fields(pending.node, _report.TriesRules() ? pending.members : std::move(pending.members));
         try {
             component->Describe(fields.Optional("enabled", component->_enabled));
             fields.Finish();

@@ -28,6 +28,7 @@ public:
 
         SceneObject& Resolve(const DataNode& node, std::string_view path) const;
         std::optional<Argument> FindArgument(const std::string& text) const override;
+        std::optional<Place> PlaceOf(const DataObject& component, std::string_view field) const override;
         std::string ObjectPath() const override { return object ? object->Path() : std::string(); }
 
         SceneBuilder& builder;

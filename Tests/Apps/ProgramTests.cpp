@@ -166,6 +166,22 @@ TEST(Program, PrintsTheComponentReferenceThatDocsHolds)
         << ". Regenerate it: build/release/bin/tiptoe --components > docs/components.md";
 }
 
+TEST(Program, EachProgramSignsItsComponentReferenceAndLinksOnlyItsOwnGuide)
+{
+    const TemporaryFolder profile;
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"tiptoe", "Written by `tiptoe --components`", true},
+        {"tiptoe-chess", "Written by `tiptoe-chess --components`", false},
+    };
+    for (const auto& [program, signature, linksTheGuide] : cases) {
+        const ShellResult run = RunShell(program + " --components --profile " + profile.Path());
+        ASSERT_EQ(run.status, 0) << program << ": " << run.output;
+        const std::string heading = run.output.substr(0, run.output.find("\n\nIn each table"));
+        EXPECT_THAT(heading, HasSubstr(signature)) << heading;
+        EXPECT_EQ(heading.find("making-a-level.md") != std::string::npos, linksTheGuide) << heading;
+    }
+}
+
 TEST(Program, TheReadmeListsTheOptionsThatHelpPrints)
 {
     std::string table = "| option | meaning |\n|---|---|\n";

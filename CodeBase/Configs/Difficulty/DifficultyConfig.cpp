@@ -17,7 +17,7 @@ void DifficultyConfig::Describe(Engine::Fields& fields)
         .Optional("sittingDetectionRadius", sittingDetectionRadius)
         .About("metres: the same for a crouching player")
         // Times that run out and speeds that move: at 0 or below, the watchers come checking every frame, a patrol
-        // ends as it begins, and a watcher stands or walks backwards.
+        // ends as it begins, a watcher stands still, and a crouching player stands or walks backwards.
         .Positive("playerCheckInterval", playerCheckInterval)
         .About("seconds between the checks of whether the player is at the chore")
         .Positive("patrolTime", patrolTime)
@@ -44,6 +44,7 @@ void DifficultyConfig::Describe(Engine::Fields& fields)
         .About("seconds that an NPC waits at a door he opens")
         .Optional("attemptsCount", attemptsCount)
         .About("catches before the offer of an extra life")
+        .Rule("attemptsCount", "must be 1 or more", [this] { return attemptsCount >= 1; })
         .Optional("patrolHasStageTwo", patrolHasStageTwo)
         .About("a search that runs out calls every NPC to search together")
         .Optional("playerLostDelay", playerLostDelay)

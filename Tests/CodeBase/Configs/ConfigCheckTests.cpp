@@ -73,6 +73,8 @@ TEST(ConfigCheck, RefusesWhatTheCollectionAndTheActsWouldShowWrong)
          "too"},
         {Acts, ActsWith(ActWith("npcWalkSpeed", "-1.5")),
          "DifficultyConfigsRepository.json: difficulties[1].npcWalkSpeed: must be more than 0"},
+        {Acts, ActsWith(ActWith("attemptsCount", "0")),
+         "DifficultyConfigsRepository.json: difficulties[1].attemptsCount: must be 1 or more"},
     };
     for (const auto& [key, text, fault] : cases)
         EXPECT_THAT(FaultsOfAsset(key, text), testing::HasSubstr(fault)) << text;

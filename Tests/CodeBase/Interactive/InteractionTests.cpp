@@ -213,5 +213,25 @@ TEST(InteractionLock, RefusesAnObjectThatIsNotAuthoredClosed)
     EXPECT_EQ(faultsWith(true), "");
 }
 
+TEST(InteractionLock, NamesWhereTheObjectIsLeftOpen)
+{
+    const std::string lockedDoor = R"({"type": "Template", "parameters": {"closed": true}, "components": {
+        "BoxCollider": {"size": 0.3}, "InteractiveObject": {"isClosed": "$closed"},
+        "InteractionLock": {"messageSender": "/Gameplay/Thoughts"}}})";
+    const struct {
+        std::string door;
+        std::string fault;
+    } cases[] = {
+        {R"("components": {"InteractiveObject": {"isClosed": false}})",
+         "Checked.json: /Door: InteractiveObject.isClosed"},
+        {R"("arguments": {"closed": false})", "Checked.json: /Door: arguments.closed"},
+    };
+    for (const auto& [door, fault] : cases) {
+        const std::string faults = FaultsOfScene(R"({"name": "Door", "template": "LockedDoor", )" + door + "},",
+                                                 {{"LockedDoor.json", lockedDoor}});
+        EXPECT_THAT(faults, testing::HasSubstr(fault + ": must be true")) << door;
+    }
+}
+
 } // namespace
 } // namespace Tests

@@ -36,6 +36,7 @@ struct Gadget : Engine::Component {
             .Optional("speed", speed)
             .Ranged("volume", volume, 0, 1)
             .About("a share of full loudness")
+            .Rule("volume", "must be heard", [this] { return volume > 0; })
             .NotEmpty("poses", poses)
             .Optional("rest", rest)
             .Optional("mood", mood)
@@ -61,7 +62,7 @@ struct Gadget : Engine::Component {
 TEST(ComponentReference, ShowsWhatDescribeDeclares)
 {
     const Stage stage("[]", {.extraTypes = [](Engine::TypeCatalog& catalog) { catalog.Add<Gadget>(); }});
-    const std::string reference = Engine::ComponentReference(Engine::ProgramClassPurposes());
+    const std::string reference = Engine::ComponentReference({Engine::ProgramClassPurposes()}, "tiptoe-tests");
     const auto start = reference.find("### Gadget\n");
     ASSERT_NE(start, std::string::npos);
     const std::string gadget = reference.substr(start, reference.find("\n### ", start + 1) - start);
@@ -73,7 +74,8 @@ TEST(ComponentReference, ShowsWhatDescribeDeclares)
         "| `target` | path to an object |  | **required**; where it goes |",
         // Of two declarations of one name the later holds, as it does when data is read.
         "| `speed` | number | 4 |  |",
-        "| `volume` | number | 0.8 | a share of full loudness; `--check`: \"must be from 0 to 1\" |",
+        // Two rules of one field share one mark.
+        "| `volume` | number | 0.8 | a share of full loudness; `--check`: \"must be from 0 to 1\"; \"must be heard\" |",
         "| `poses` | list of records, below | none | `--check`: \"must not be empty\" |",
         "| `mood` | one of `Calm`, `Cross` | `Cross` |  |",
         "| `tint` | colour | \"#ff8000\" |  |",
@@ -93,7 +95,7 @@ TEST(ComponentReference, ShowsWhatDescribeDeclares)
 TEST(ComponentReference, DescribesEveryTypeThatDataMayName)
 {
     const Stage stage("[]");
-    const std::string reference = Engine::ComponentReference(Engine::ProgramClassPurposes());
+    const std::string reference = Engine::ComponentReference({Engine::ProgramClassPurposes()}, "tiptoe-tests");
     const std::vector<std::string> names = Engine::TypeCatalog::Current().Names();
     for (const std::string& name : names) {
         if (!name.starts_with('.'))
