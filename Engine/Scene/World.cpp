@@ -43,15 +43,20 @@ void World::LoadSceneNow(std::string_view key)
     std::vector<SceneObject*> trees;
     for (auto& root : roots)
         trees.push_back(&Place(std::move(root), nullptr));
-    const std::vector<std::string> faults = BringSceneToLife(trees);
+    std::vector<std::string> faults;
+    try {
+        faults = BringSceneToLife(trees);
+    } catch (...) {
+        TakeDownScene();
+        throw;
+    }
     if (faults.empty())
         return;
 
     // Without what failed, the rest would play on broken: a scope that is not built has no entry point to start.
     for (auto fault = faults.begin() + 1; fault != faults.end(); ++fault)
         Log::Error("{}: {}", scene->File(), *fault);
-    DestroyRoots(false);
-    _sceneKey.clear();
+    TakeDownScene();
     throw DataError(fmt::format("{}: {}", scene->File(), faults.front()));
 }
 
@@ -175,6 +180,12 @@ void World::Guard(const Component& component, const std::function<void()>& callb
         _sceneFaults->push_back(fmt::format("{}: {}: {}", component.Object().Path(),
                                             label.empty() ? TypeName(typeid(component)) : label, error.what()));
     }
+}
+
+void World::TakeDownScene()
+{
+    DestroyRoots(false);
+    _sceneKey.clear();
 }
 
 void World::DestroyRoots(bool keptOnesToo)

@@ -85,6 +85,8 @@ private:
     std::vector<std::string> BringSceneToLife(const std::vector<SceneObject*>& trees);
     /// Runs a callback of the component. A fault is logged, or kept while a scene is being brought to life.
     void Guard(const Component& component, const std::function<void()>& callback);
+    /// Destroys what is not kept, and forgets the scene's key.
+    void TakeDownScene();
     void DestroyRoots(bool keptOnesToo);
     void Enlist(Component& component);
     void Run(Components& components, Component::Hook hook, void (Component::*callback)());

@@ -68,6 +68,14 @@ TEST(World, ASceneThatThrowsWhileItIsBuiltIsTakenDownAndThrowsItsFirstFault)
     // In play, the same fault is only logged.
     world.Instantiate(*Engine::AssetLibrary::Current().Load<Engine::Template>("Nested"));
     EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr("the parent scope Nowhere does not exist"));
+
+    // What fails outside the objects' own callbacks takes the scene down too.
+    world.LimitTo([](const Engine::Component&) -> bool { throw std::runtime_error("no components today"); });
+    EXPECT_THROW(world.LoadSceneNow("Broken"), std::runtime_error);
+    world.LimitTo(nullptr);
+    EXPECT_FALSE(world.Find("/A"));
+    EXPECT_TRUE(world.Find("/Kept"));
+    EXPECT_EQ(world.SceneKey(), "");
 }
 
 TEST(World, ARoutineStopsForGoodWhenAnAncestorIsSwitchedOff)
