@@ -7,6 +7,7 @@
 #include "CodeBase/Player/IMainCamera.h"
 #include "CodeBase/Timeline/CutsceneHandler.h"
 #include "Engine/Cameras/VirtualCamera.h"
+#include "Engine/Core/Clock.h"
 
 namespace CodeBase::PlayerTask {
 
@@ -82,6 +83,15 @@ void TaskComponent::Describe(Engine::Fields& fields)
         .Required("cutsceneHandler", cutsceneHandler)
         .Optional("taskMessages", taskMessages)
         .Optional("taskCompleted", taskCompleted);
+}
+
+bool TaskComponent::TakesPressAt(Engine::Vec2 position) const
+{
+    // While game time stands, the press is meant for the settings screen; one on the chore's own buttons, or on the
+    // card of a dialogue, is meant for that and not for what lies behind it. Nor is the chore worked on while it is
+    // still being given and the view swings over to it: that tap moves the spoken line on.
+    return !IsCompleted() && Engine::Time::Scale() != 0 && !InputSystem->IsOnPanel(position) &&
+           TaskUI().AreControlsShown();
 }
 
 bool TaskComponent::MarkCompleted()

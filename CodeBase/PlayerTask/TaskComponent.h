@@ -73,6 +73,8 @@ protected:
     void Describe(Engine::Fields& fields) override;
 
     bool IsCompleted() const { return _isCompleted; }
+    /// Whether a press there is meant for the chore's own objects.
+    bool TakesPressAt(Engine::Vec2 position) const;
     /// Marks the chore completed and withdraws its reward. False if it was completed before.
     bool MarkCompleted();
     /// Completes it once: `OnTaskEnded`, then `taskCompleted`, then the panel goes.

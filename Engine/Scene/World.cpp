@@ -43,16 +43,21 @@ void World::LoadSceneNow(std::string_view key)
     std::vector<SceneObject*> trees;
     for (auto& root : roots)
         trees.push_back(&Place(std::move(root), nullptr));
-    const std::vector<std::string> faults = BringSceneToLife(trees);
+    std::vector<std::string> faults;
+    try {
+        faults = BringSceneToLife(trees, scene->File());
+    } catch (...) {
+        TakeDownScene();
+        throw;
+    }
     if (faults.empty())
         return;
 
     // Without what failed, the rest would play on broken: a scope that is not built has no entry point to start.
     for (auto fault = faults.begin() + 1; fault != faults.end(); ++fault)
-        Log::Error("{}: {}", scene->File(), *fault);
-    DestroyRoots(false);
-    _sceneKey.clear();
-    throw DataError(fmt::format("{}: {}", scene->File(), faults.front()));
+        Log::Error("{}", *fault);
+    TakeDownScene();
+    throw DataError(faults.front());
 }
 
 int World::SceneIndex() const
@@ -70,6 +75,9 @@ SceneObject& World::Create(std::string name, SceneObject* parent)
 SceneObject& World::Instantiate(const Template& objectTemplate, SceneObject* parent)
 {
     SceneObject& object = Place(SceneBuilder().Build(objectTemplate, _roots), parent);
+    // What the new scene makes as it starts belongs to it; what a kept object makes below itself does not.
+    if (_build && (!parent || FileBuilding(*parent)))
+        _build->trees.emplace_back(&object, objectTemplate.File());
     BringToLife({&object});
     return object;
 }
@@ -150,21 +158,35 @@ void World::BringToLife(const std::vector<SceneObject*>& trees)
     }
 }
 
-std::vector<std::string> World::BringSceneToLife(const std::vector<SceneObject*>& trees)
+std::vector<std::string> World::BringSceneToLife(const std::vector<SceneObject*>& trees, const std::string& file)
 {
-    _sceneFaults.emplace();
+    _build.emplace();
+    for (const SceneObject* tree : trees)
+        _build->trees.emplace_back(tree, file);
     try {
         BringToLife(trees);
     } catch (...) {
-        _sceneFaults.reset();
+        _build.reset();
         throw;
     }
-    return *std::exchange(_sceneFaults, std::nullopt);
+    return std::exchange(_build, std::nullopt)->faults;
+}
+
+const std::string* World::FileBuilding(const SceneObject& object) const
+{
+    // The nearest tree first, so that a template made inside the scene is named rather than the scene.
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        const auto tree = std::ranges::find(_build->trees, above, &SceneBuild::Tree::first);
+        if (tree != _build->trees.end())
+            return &tree->second;
+    }
+    return nullptr;
 }
 
 void World::Guard(const Component& component, const std::function<void()>& callback)
 {
-    if (!_sceneFaults) {
+    const std::string* file = _build ? FileBuilding(component.Object()) : nullptr;
+    if (!file) {
         Guarded(callback);
         return;
     }
@@ -172,9 +194,15 @@ void World::Guard(const Component& component, const std::function<void()>& callb
         callback();
     } catch (const std::exception& error) {
         const std::string& label = component.Label();
-        _sceneFaults->push_back(fmt::format("{}: {}: {}", component.Object().Path(),
-                                            label.empty() ? TypeName(typeid(component)) : label, error.what()));
+        _build->faults.push_back(fmt::format("{}: {}: {}: {}", *file, component.Object().Path(),
+                                             label.empty() ? TypeName(typeid(component)) : label, error.what()));
     }
+}
+
+void World::TakeDownScene()
+{
+    DestroyRoots(false);
+    _sceneKey.clear();
 }
 
 void World::DestroyRoots(bool keptOnesToo)

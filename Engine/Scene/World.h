@@ -21,8 +21,9 @@ public:
     /// The same for an entry of the project's build list.
     Task<> LoadScene(int buildIndex);
     /// A scene whose data does not read leaves the old one in place. One whose objects throw while they are created
-    /// or first switched on is taken down again, so that only the kept objects are left, and its first fault is
-    /// thrown as a `DataError`; the others are logged.
+    /// or first switched on is taken down again, leaving only the kept objects (those it marked kept among them), and
+    /// its first fault is thrown as a `DataError`; the others are logged. A kept object that throws meanwhile is only
+    /// logged, as in play.
     void LoadSceneNow(std::string_view key);
     const std::string& SceneKey() const { return _sceneKey; }
     /// The scene's place in the build list, or -1.
@@ -81,10 +82,15 @@ private:
     [[noreturn]] static void ThrowMissingComponent(const Template& objectTemplate, const std::type_info& type);
     SceneObject& Place(std::unique_ptr<SceneObject> object, SceneObject* parent);
     void BringToLife(const std::vector<SceneObject*>& trees);
-    /// Brings the scene's trees to life, and gives what went wrong, first fault first.
-    std::vector<std::string> BringSceneToLife(const std::vector<SceneObject*>& trees);
-    /// Runs a callback of the component. A fault is logged, or kept while a scene is being brought to life.
+    /// Brings the scene's trees, built from the file, to life, and gives what went wrong in them, first fault first.
+    std::vector<std::string> BringSceneToLife(const std::vector<SceneObject*>& trees, const std::string& file);
+    /// The file that the object's tree is being built from, or null if it is not part of the scene coming to life.
+    const std::string* FileBuilding(const SceneObject& object) const;
+    /// Runs a callback of the component. A fault is logged, or kept if the component is part of the scene coming to
+    /// life.
     void Guard(const Component& component, const std::function<void()>& callback);
+    /// Destroys what is not kept, and forgets the scene's key.
+    void TakeDownScene();
     void DestroyRoots(bool keptOnesToo);
     void Enlist(Component& component);
     void Run(Components& components, Component::Hook hook, void (Component::*callback)());
@@ -94,8 +100,15 @@ private:
     SceneObject::List _destroyed;
     bool (*_mayRun)(const Component&) = nullptr;
     std::string _sceneKey;
+    /// What a scene coming to life is made of, and what went wrong in it.
+    struct SceneBuild {
+        /// The root of a tree, and the file it is built from.
+        using Tree = std::pair<const SceneObject*, std::string>;
+        std::vector<Tree> trees;
+        std::vector<std::string> faults;
+    };
     /// Set while a scene is brought to life.
-    std::optional<std::vector<std::string>> _sceneFaults;
+    std::optional<SceneBuild> _build;
     std::uint64_t _treeVersion = 0;
     Components _starting;
     Components _stepping;

@@ -87,11 +87,7 @@ void PaintingTaskComponent::PaintAt(Engine::Vec2 screenPoint)
 
 void PaintingTaskComponent::StartDrawing(Engine::Vec2 pressPosition)
 {
-    // While game time stands, the press is meant for the settings screen; one on the chore's own buttons, or on the
-    // card of a dialogue, is meant for that and not for the boards behind it. Nor is the brush taken up while the
-    // chore is still being given and the view swings over to the boards.
-    if (IsCompleted() || Engine::Time::Scale() == 0 || InputSystem->IsOnPanel(pressPosition) ||
-        !TaskUI().AreControlsShown())
+    if (!TakesPressAt(pressPosition))
         return;
     audioSource->Play();
     _isDrawing = true;

@@ -35,15 +35,17 @@ void Weed::Describe(Engine::Fields& fields)
     fields.Required("progressCanvas", progressCanvas).Required("bar", bar).Required("col", col, Engine::Sibling);
 }
 
-void Weed::OnPointerClick(const Engine::PointerEvent&)
+void Weed::Pull()
 {
-    if (!_isTaskStarted)
-        return;
     ShowProgress(static_cast<float>(_totalClicks) / static_cast<float>(_clickCount));
-    ++_totalClicks;
-    OnClicked(*this);
-    if (_totalClicks == _clickCount)
+    if (++_totalClicks == _clickCount)
         OnDone(*this);
+}
+
+void Weed::OnPointerClick(const Engine::PointerEvent& event)
+{
+    if (_isTaskStarted)
+        OnClicked(*this, event.position);
 }
 
 void Weed::ShowProgress(float share)

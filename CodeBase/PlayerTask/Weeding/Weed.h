@@ -14,13 +14,16 @@ namespace CodeBase::PlayerTask {
 class Weed : public Engine::Component, public Engine::IClickListener {
 public:
     Engine::Event<Weed&> OnDone;
-    Engine::Event<Weed&> OnClicked;
+    /// A click on it while the chore is under way, with where it was; `Pull` counts it.
+    Engine::Event<Weed&, Engine::Vec2> OnClicked;
 
     /// The bar turns to face `lookPos`.
     void Construct(const Engine::SceneObject& lookPos, int clickCount);
     void OnTaskStart() { _isTaskStarted = true; }
     void DisableCanvas();
     void AddProgress(float amount);
+    /// One click's worth of pulling.
+    void Pull();
     Engine::Collider& Col() const { return *col; }
 
 private:

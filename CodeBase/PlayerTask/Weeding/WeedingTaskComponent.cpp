@@ -20,7 +20,7 @@ void WeedingTaskComponent::OnConstruct()
     for (const auto& weed : weeds) {
         weed->Construct(VirtualCamera().Object(), clickCount);
         weed->OnDone.Subscribe(this, &WeedingTaskComponent::WeedDone);
-        weed->OnClicked.Subscribe(this, &WeedingTaskComponent::MoveBroom);
+        weed->OnClicked.Subscribe(this, &WeedingTaskComponent::WeedClicked);
     }
 }
 
@@ -53,11 +53,14 @@ void WeedingTaskComponent::WeedDone(Weed& weed)
         CompleteWith(_progress);
 }
 
-void WeedingTaskComponent::MoveBroom(Weed& weed)
+void WeedingTaskComponent::WeedClicked(Weed& weed, Engine::Vec2 position)
 {
+    if (!TakesPressAt(position))
+        return;
     const Engine::Vec3 spot = weed.Object().Position();
     broomParent->SetPosition({spot.x, broomParent->Position().y, spot.z});
     weedClicked();
+    weed.Pull();
 }
 
 } // namespace CodeBase::PlayerTask

@@ -15,7 +15,7 @@ private:
     void OnRewarded() override { CompleteWith(_progress); }
 
     void WeedDone(Weed& weed);
-    void MoveBroom(Weed& weed);
+    void WeedClicked(Weed& weed, Engine::Vec2 position);
 
     /// A weed that is done reads as empty, and stays counted.
     std::vector<Engine::Ref<Weed>> weeds;

@@ -27,10 +27,10 @@ void TreeLog::Describe(Engine::Fields& fields)
     fields.Required("progressCanvas", progressCanvas).Required("bar", bar);
 }
 
-void TreeLog::OnPointerClick(const Engine::PointerEvent&)
+void TreeLog::OnPointerClick(const Engine::PointerEvent& event)
 {
     if (_isActive)
-        OnClicked(*this);
+        OnClicked(*this, event.position);
 }
 
 } // namespace CodeBase::PlayerTask

@@ -12,7 +12,8 @@ namespace CodeBase::PlayerTask {
 /// The log on the block, with the bar that counts its clicks.
 class TreeLog : public Engine::Component, public Engine::IClickListener {
 public:
-    Engine::Event<TreeLog&> OnClicked;
+    /// A click on it while it is on the block, with where it was.
+    Engine::Event<TreeLog&, Engine::Vec2> OnClicked;
 
     void Activate();
     void Deactivate();

@@ -66,9 +66,9 @@ void WoodChoppingTaskComponent::OnUpdate()
         _delay -= Engine::Time::Delta();
 }
 
-void WoodChoppingTaskComponent::LogClicked(TreeLog& log)
+void WoodChoppingTaskComponent::LogClicked(TreeLog& log, Engine::Vec2 position)
 {
-    if (!_isStarted || _isAnimated || IsCompleted() || _delay > 0 || _currentLog != &log)
+    if (!_isStarted || _isAnimated || _delay > 0 || _currentLog != &log || !TakesPressAt(position))
         return;
     _delay = clickDelay;
     ++_clicks;

@@ -25,7 +25,7 @@ private:
     void OnRewarded() override { Complete(); }
     void OnUpdate() override;
 
-    void LogClicked(TreeLog& log);
+    void LogClicked(TreeLog& log, Engine::Vec2 position);
     Engine::Routine ChangeLogs();
     void RaiseAxe();
     void Complete();

@@ -1,6 +1,7 @@
 #include "CodeBase/Dialogue/DialogueStarter.h"
 #include "CodeBase/Player/IPlayerHandler.h"
 #include "CodeBase/PlayerTask/PlayerTaskHandler.h"
+#include "CodeBase/PlayerTask/Weeding/Weed.h"
 #include "CodeBase/PlayerTask/WoodChopping/WoodChoppingTaskComponent.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Audio/AudioSource.h"
@@ -152,24 +153,45 @@ TEST(Chores, ADialoguesCardOverTheFenceTakesTheTapsOnIt)
     }
 }
 
-TEST(Chores, TheFenceTakesNoStrokeWhileTheChoreIsStillBeingGiven)
+TEST(Chores, NoChoreTakesAClickWhileItIsStillBeingGiven)
 {
-    for (const bool phone : {false, true}) {
-        SCOPED_TRACE(phone ? "phone" : "desktop");
-        Game game(SceneWith("Fence"), {.phone = phone});
-        const Engine::SceneObject& surface = *game.Object("/Chore").Find("Surface");
-        const Engine::Vec2 middle = Engine::Screen::Size() * 0.5f;
-        const auto isOnTheFence = [&] {
-            const auto hit = Engine::PhysicsWorld::Current().CastRay(Engine::Camera::Main()->ScreenPointToRay(middle));
-            return hit && &hit->collider->Object() == &surface;
-        };
-        // As the view swings over from the one who gives the chore.
-        ASSERT_TRUE(game.RunUntil([&] { return isOnTheFence() || IsAtChore(); }, 20));
-        ASSERT_FALSE(IsAtChore());
+    const auto firstWeed = [](Game& game) -> Engine::SceneObject& {
+        return game.Object("/Chore").GetInChildren<Weed>()->Object();
+    };
+    // Where the click goes, the object it must be seen to land on, and whether the chore is as it was.
+    const struct {
+        std::string_view chore;
+        std::function<Engine::Vec3(Game&)> spot;
+        std::function<const Engine::SceneObject&(Game&)> aim;
+        std::function<bool(Game&)> untouched;
+    } chores[] = {
+        {"Fence", [](Game& game) { return game.Object("/Chore").Find("Surface")->Position(); },
+         [](Game& game) -> const Engine::SceneObject& { return *game.Object("/Chore").Find("Surface"); },
+         [](Game&) { return PaintedTexels() == 0; }},
+        {"Weeds", [&](Game& game) { return firstWeed(game).ToWorld({0, 0.1f, 0}); }, firstWeed,
+         [&](Game& game) { return !firstWeed(game).Find("Progress")->IsActive(); }},
+        {"Wood", [](Game& game) { return game.Object("/Chore/LogSpot").ToWorld({0, 0.2f, 0}); },
+         [](Game& game) -> const Engine::SceneObject& { return game.Object("/Chore/Swing/Log"); },
+         [](Game& game) { return game.Get<Engine::UiImage>("/Chore/Swing/Log/Progress/Bar/Fill").FillAmount() == 0; }},
+    };
+    for (const auto& [chore, spot, aim, untouched] : chores) {
+        for (const bool phone : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} on the {}", chore, phone ? "phone" : "desktop"));
+            Game game(SceneWith(chore), {.phone = phone});
+            const auto pixel = [&] { return Engine::Camera::Main()->WorldToScreenPoint(spot(game)); };
+            const auto isAimed = [&] {
+                const auto hit =
+                    Engine::PhysicsWorld::Current().CastRay(Engine::Camera::Main()->ScreenPointToRay(pixel()));
+                return hit && &hit->collider->Object() == &aim(game);
+            };
+            // As the view swings over from the one who gives the chore.
+            ASSERT_TRUE(game.RunUntil([&] { return isAimed() || IsAtChore(); }, 20));
+            ASSERT_FALSE(IsAtChore());
 
-        ClickAt(game, middle);
-        ASSERT_TRUE(AwaitChore(game));
-        EXPECT_EQ(PaintedTexels(), 0);
+            ClickAt(game, pixel());
+            ASSERT_TRUE(AwaitChore(game));
+            EXPECT_TRUE(untouched(game));
+        }
     }
 }
 

@@ -9,6 +9,39 @@ namespace {
 
 const Setup WithProbes{.extraTypes = Probe::Register};
 
+/// A panel that fails each time it is shown again.
+struct Touchy : Engine::Component {
+    void OnSwitchedOn() override
+    {
+        if (std::exchange(shown, true))
+            throw std::runtime_error("the panel would not show");
+    }
+
+    bool shown = false;
+};
+
+/// Hides and shows the object at its path as it is created, as a scene's script may do with a kept panel.
+struct Toggler : Engine::Component {
+    void Describe(Engine::Fields& fields) override { fields.Required("path", path); }
+
+    void OnCreate() override
+    {
+        Engine::SceneObject& target = *Engine::World::Current().Find(path);
+        target.SetActive(false);
+        target.SetActive(true);
+    }
+
+    std::string path;
+};
+
+/// Makes its template as it is created.
+struct Maker : Engine::Component {
+    void Describe(Engine::Fields& fields) override { fields.Required("made", made); }
+    void OnCreate() override { Engine::World::Current().Instantiate(*made, &Object()); }
+
+    Engine::AssetPtr<Engine::Template> made;
+};
+
 std::string Said(const Stage& stage)
 {
     std::string said;
@@ -46,20 +79,34 @@ TEST(World, AFailingCallbackIsLoggedAndTheFrameGoesOn)
 
 TEST(World, ASceneThatThrowsWhileItIsBuiltIsTakenDownAndThrowsItsFirstFault)
 {
-    Stage stage(R"([{"name": "Kept", "components": {"Probe": {}}}])",
+    Stage stage(R"([{"name": "Kept", "components": {"Probe": {}, "Touchy": {}}}])",
                 {.files = {{"Broken.json", R"({"type": "Scene", "objects": [
                                {"name": "A", "components": {"Probe": {}}},
                                {"name": "Scope", "components": {"Nest": {"parent": "Nowhere"}}},
-                               {"name": "Other", "components": {"Nest": {"parent": "Elsewhere"}}}]})"},
+                               {"name": "Other", "components": {"Nest": {"parent": "Elsewhere"}}},
+                               {"name": "Maker", "components": {"Maker": {"made": "Nested"}}}]})"},
+                           {"Calm.json", R"({"type": "Scene", "objects": [
+                               {"name": "Switch", "components": {"Toggler": {"path": "/Kept"}}}]})"},
                            {"Nested.json", R"({"type": "Template", "components": {"Nest": {"parent": "Nowhere"}}})"}},
-                 .extraTypes = Probe::Register});
+                 .extraTypes = [](Engine::TypeCatalog& catalog) {
+                     Probe::Register(catalog);
+                     catalog.Add<Touchy, Toggler, Maker>();
+                 }});
     stage.Object("/Kept").KeepAcrossScenes();
     Engine::World& world = Engine::World::Current();
+
+    // A kept panel that fails as the new scene shows it is the panel's fault, not the scene's.
+    world.LoadSceneNow("Calm");
+    EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr("the panel would not show"));
+    EXPECT_TRUE(world.Find("/Switch"));
+    EXPECT_EQ(world.SceneKey(), "Calm");
 
     EXPECT_THAT([&] { world.LoadSceneNow("Broken"); },
                 testing::ThrowsMessage<Engine::DataError>(
                     testing::EndsWith("Broken.json: /Scope: Nest: the parent scope Nowhere does not exist")));
-    EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr("Broken.json: /Other: Nest: the parent scope Elsewhere"));
+    const std::string errors = stage.TakeErrors();
+    EXPECT_THAT(errors, testing::HasSubstr("Broken.json: /Other: Nest: the parent scope Elsewhere"));
+    EXPECT_THAT(errors, testing::HasSubstr("Nested.json: /Maker/"));
     EXPECT_THAT(Said(stage), testing::HasSubstr("A switched off, A destroy"));
     EXPECT_FALSE(world.Find("/A"));
     EXPECT_TRUE(world.Find("/Kept"));
@@ -68,6 +115,14 @@ TEST(World, ASceneThatThrowsWhileItIsBuiltIsTakenDownAndThrowsItsFirstFault)
     // In play, the same fault is only logged.
     world.Instantiate(*Engine::AssetLibrary::Current().Load<Engine::Template>("Nested"));
     EXPECT_THAT(stage.TakeErrors(), testing::HasSubstr("the parent scope Nowhere does not exist"));
+
+    // What fails outside the objects' own callbacks takes the scene down too.
+    world.LimitTo([](const Engine::Component&) -> bool { throw std::runtime_error("no components today"); });
+    EXPECT_THROW(world.LoadSceneNow("Calm"), std::runtime_error);
+    world.LimitTo(nullptr);
+    EXPECT_FALSE(world.Find("/Switch"));
+    EXPECT_TRUE(world.Find("/Kept"));
+    EXPECT_EQ(world.SceneKey(), "");
 }
 
 TEST(World, ARoutineStopsForGoodWhenAnAncestorIsSwitchedOff)
